@@ -1,0 +1,158 @@
+#include "engine/data/files.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <filesystem>
+#include <mutex>
+#include <vector>
+
+namespace sudoku::files {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view temporaryPrefix = ".writing-";
+
+std::mutex gateMutex;
+std::function<bool(const std::string&)> writeGate;
+
+class Descriptor {
+public:
+    explicit Descriptor(int number) : number_(number) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (isOpen())
+            ::close(number_);
+    }
+
+    bool isOpen() const { return number_ >= 0; }
+    int number() const { return number_; }
+
+private:
+    int number_;
+};
+
+bool hasNul(const std::string& path) {
+    return path.find('\0') != std::string::npos;
+}
+
+bool gateAllows(const std::string& path) {
+    const std::scoped_lock lock(gateMutex);
+    return !writeGate || writeGate(path);
+}
+
+bool writeSynced(const fs::path& path, std::string_view bytes, Access access) {
+    const mode_t mode = access == Access::OwnerOnly ? 0600 : 0644;
+    const Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, mode));
+    if (!file.isOpen())
+        return false;
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(file.number(), bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR)
+            return false;
+        bytes.remove_prefix(std::max<ssize_t>(written, 0));
+    }
+    return ::fsync(file.number()) == 0;
+}
+
+void syncFolder(const fs::path& path) {
+    const Descriptor folder(::open(path.empty() ? "." : path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.isOpen())
+        ::fsync(folder.number());
+}
+
+} // namespace
+
+std::optional<std::string> read(const std::string& path) {
+    const Descriptor file(hasNul(path) ? -1 : ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    struct stat status{};
+    if (!file.isOpen() || ::fstat(file.number(), &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    std::string bytes;
+    bytes.reserve(status.st_size);
+    char buffer[16384];
+    while (const ssize_t count = ::read(file.number(), buffer, sizeof buffer)) {
+        if (count < 0 && errno != EINTR)
+            return std::nullopt;
+        bytes.append(buffer, std::max<ssize_t>(count, 0));
+    }
+    return bytes;
+}
+
+bool write(const std::string& path, std::string_view bytes, Access access) {
+    if (hasNul(path))
+        return false;
+    // The temporary name is not built from the real one, which may already be as long as a name can be.
+    static std::atomic<unsigned> counter;
+    const fs::path folder = fs::path(path).parent_path();
+    const fs::path temporary = folder / fmt::format("{}{}-{}", temporaryPrefix, ::getpid(), counter++);
+    if (writeSynced(temporary, bytes, access) && gateAllows(path) &&
+        ::rename(temporary.c_str(), path.c_str()) == 0) {
+        syncFolder(folder);
+        return true;
+    }
+    ::unlink(temporary.c_str());
+    return false;
+}
+
+bool isFile(const std::string& path) {
+    std::error_code error;
+    return !hasNul(path) && fs::is_regular_file(path, error);
+}
+
+bool isFolder(const std::string& path) {
+    std::error_code error;
+    return !hasNul(path) && fs::is_directory(path, error);
+}
+
+bool makeFolders(const std::string& path) {
+    std::error_code error;
+    if (!hasNul(path))
+        fs::create_directories(path, error);
+    return isFolder(path);
+}
+
+bool remove(const std::string& path) {
+    return !hasNul(path) && ::unlink(path.c_str()) == 0;
+}
+
+bool moveAside(const std::string& path) {
+    std::error_code error;
+    if (!fs::exists(path, error))
+        return !error;
+    std::string aside = path + ".damaged";
+    for (int copy = 2; fs::exists(aside, error); ++copy)
+        aside = fmt::format("{}.damaged{}", path, copy);
+    return ::rename(path.c_str(), aside.c_str()) == 0;
+}
+
+void removeUnfinishedWrites(const std::string& folder) {
+    std::vector<fs::path> leftovers;
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const fs::path& path = entry->path();
+        if (path.filename().string().starts_with(temporaryPrefix) && !path.has_extension())
+            leftovers.push_back(path);
+    }
+    for (const fs::path& path : leftovers)
+        remove(path.string());
+}
+
+std::string executableFolder() {
+    std::error_code error;
+    return fs::read_symlink("/proc/self/exe", error).parent_path().string();
+}
+
+void setWriteGate(std::function<bool(const std::string&)> gate) {
+    const std::scoped_lock lock(gateMutex);
+    writeGate = std::move(gate);
+}
+
+} // namespace sudoku::files

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// Whole-file access that never leaves a half-written file under its real name. Safe on any thread.
+namespace sudoku::files {
+
+enum class Access { Usual, OwnerOnly };
+
+/// None unless the path is a plain file that could be read to its end.
+std::optional<std::string> read(const std::string& path);
+
+/// Writes under a temporary name, syncs, then renames. On any error the old file stays.
+[[nodiscard]] bool write(const std::string& path, std::string_view bytes, Access access = Access::Usual);
+
+bool isFile(const std::string& path);
+bool isFolder(const std::string& path);
+/// Creates the folder and its missing parents. True when it is a folder afterwards.
+bool makeFolders(const std::string& path);
+bool remove(const std::string& path);
+
+/// Renames a damaged file to the first free "NAME.damaged", "NAME.damaged2", ... so that a fresh one can
+/// take its place without destroying what someone may still rescue. True when the name is free afterwards.
+bool moveAside(const std::string& path);
+
+/// Removes what writes cut short by a crash have left anywhere under the folder.
+void removeUnfinishedWrites(const std::string& folder);
+
+/// The folder of the running program, without a trailing slash.
+std::string executableFolder();
+
+/// Lets a test fail or interrupt writes: asked with the file's path when its bytes stand under the
+/// temporary name; false makes the write fail. Null restores the usual behaviour.
+void setWriteGate(std::function<bool(const std::string& path)> gate);
+
+} // namespace sudoku::files
