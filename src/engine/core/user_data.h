@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/data/plist.h"
+
+#include <mutex>
+#include <string>
+#include <string_view>
+
+namespace sudoku {
+
+/// The persistent key/value store, safe on any thread. Integers and their decimal texts read as each
+/// other. Changes reach the disk at flush() and when the store goes; a damaged file is moved aside.
+class UserData {
+public:
+    explicit UserData(std::string path);
+    ~UserData();
+
+    bool contains(std::string_view key) const;
+    /// `fallback` when the key is missing or holds no 32-bit integer.
+    int integer(std::string_view key, int fallback = 0) const;
+    bool flag(std::string_view key, bool fallback = false) const;
+    /// Empty when the key is missing.
+    std::string text(std::string_view key) const;
+    std::string bytes(std::string_view key) const;
+
+    void setInteger(std::string_view key, int value);
+    void setFlag(std::string_view key, bool value);
+    void setText(std::string_view key, std::string_view value);
+    void setBytes(std::string_view key, std::string_view value);
+
+    /// Writes the pending changes, if any. After a failure they stay pending.
+    bool flush();
+
+    /// Makes several accesses one step. Every operation takes this lock by itself, too.
+    std::unique_lock<std::recursive_mutex> lock() const { return std::unique_lock(mutex_); }
+
+private:
+    mutable std::recursive_mutex mutex_;
+    std::string path_;
+    Plist values_;
+    bool hasChanges_ = false;
+    bool isFileInTheWay_ = false;
+};
+
+} // namespace sudoku

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "engine/core/geometry.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace sudoku {
+
+/// A picture file; one pixel is one design unit. A missing one has no size and draws nothing.
+struct Picture {
+    std::string path;
+    Size size;
+};
+
+/// Knows the pictures among the resources. Paths are relative to the resource folder.
+class PictureCache {
+public:
+    virtual ~PictureCache() = default;
+
+    /// The reference is good for as long as the cache.
+    virtual const Picture& get(const std::string& path) = 0;
+    /// Decodes the picture in the background, ahead of its first drawing.
+    virtual void preload(const std::string& path) = 0;
+};
+
+enum class HAlign { Left, Center, Right };
+enum class VAlign { Top, Middle, Bottom };
+
+/// A stretch of a text, in bytes, with a colour of its own.
+struct TextSpan {
+    std::size_t start = 0;
+    std::size_t length = 0;
+    Color color;
+
+    bool operator==(const TextSpan&) const = default;
+};
+
+/// Everything that decides the shape of a text. The text is valid UTF-8 and never markup.
+struct TextSpec {
+    std::string text;
+    /// A TTF file among the resources; empty for the system font.
+    std::string fontFile;
+    float fontSize = 0;
+    bool isBold = false;
+    HAlign align = HAlign::Left;
+    /// Lines wrap at this width; 0 for no wrapping.
+    float width = 0;
+    /// With a width: the text ends in an ellipsis after this many lines; 0 for no limit.
+    int maxLines = 0;
+    float lineSpacing = 0;
+    std::vector<TextSpan> spans;
+
+    bool operator==(const TextSpec&) const = default;
+};
+
+/// A measured text. Equal specs share one block, and so one texture.
+struct TextBlock {
+    TextSpec spec;
+    Size size;
+    /// Never used for another block.
+    std::uint64_t id = 0;
+};
+
+/// Shapes and measures text in design units.
+class Typesetter {
+public:
+    virtual ~Typesetter() = default;
+
+    /// Every line is this high, whatever its script, so that layouts hold in all languages.
+    static float lineHeight(float fontSize) { return std::ceil(fontSize * 1.172F); }
+
+    virtual std::shared_ptr<const TextBlock> layOut(const TextSpec& spec) = 0;
+    /// The top of the caret before the byte at `offset`, rightwards and downwards from the top left corner.
+    virtual Point caretAt(const TextSpec& spec, std::size_t offset) = 0;
+    /// The byte offset of the caret place nearest to a point measured in the same way.
+    virtual std::size_t offsetAt(const TextSpec& spec, Point fromTopLeft) = 0;
+};
+
+/// Pixels of the output: the origin is top left, y grows downwards.
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const PixelRect&) const = default;
+};
+
+/// What a frame is drawn on.
+class Canvas {
+public:
+    virtual ~Canvas() = default;
+
+    /// The pixels that the visible area is shown in.
+    virtual PixelRect viewport() const = 0;
+    virtual void setClip(const PixelRect& clip) = 0;
+
+    virtual void fill(const PixelRect& area, Color color) = 0;
+    /// `part` is in the picture's own pixels.
+    virtual void drawPicture(const Picture& picture, const PixelRect& part, const PixelRect& area,
+                             Color tint) = 0;
+    /// The block's top left corner is that of `area`; `scale` is in pixels to a design unit.
+    virtual void drawText(const TextBlock& block, const PixelRect& area, float scale, Color tint) = 0;
+
+    /// What is drawn between these two is laid over the frame as one picture of the given opacity.
+    virtual void beginOverlay() = 0;
+    virtual void endOverlay(std::uint8_t opacity) = 0;
+};
+
+} // namespace sudoku

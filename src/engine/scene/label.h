@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/platform/graphics.h"
+#include "engine/scene/node.h"
+
+#include <string>
+
+namespace sudoku {
+
+/// A piece of rich text.
+struct TextRun {
+    std::string text;
+    Color color;
+};
+
+/// Text, placed by its centre. Without a box it is as large as its text. It is measured only when its
+/// size is asked for and rasterised only when drawn, so labels that are not shown cost next to nothing.
+class Label : public Node {
+public:
+    Label(std::string_view text, float fontSize, Color color = colors::white);
+
+    /// Invalid UTF-8 has been replaced.
+    const std::string& text() const { return spec_.text; }
+    void setText(std::string_view text);
+    /// Rich text: runs in their own colours, with "\n" for a line break. Sets the label's colour to white.
+    void setRuns(const std::vector<TextRun>& runs);
+
+    float fontSize() const { return spec_.fontSize; }
+    void setFontSize(float fontSize);
+    /// A TTF file among the resources; empty for the system font.
+    void setFontFile(const std::string& path);
+    void setBold(bool isBold);
+    void setLineSpacing(float spacing);
+    /// Left and top at first.
+    void setAlignment(HAlign horizontal, VAlign vertical = VAlign::Top);
+
+    /// Wraps at the box's width and takes its size. A height of 0 grows with the text; with a height,
+    /// text that has no room ends in an ellipsis.
+    void setBox(Size box);
+    /// With a box: ends in an ellipsis after that many lines; 0 for no limit.
+    void setMaxLines(int lines);
+    /// Makes a text that would be larger than `room` smaller instead, down to about half its font size, and
+    /// then cuts it short. A width or height of 0 sets no limit that way. For long translations.
+    void shrinkToFit(Size room);
+
+    Size size() const override;
+    /// The size of the text alone, whatever the box's height.
+    Size textSize() const;
+
+protected:
+    void draw(Painter& painter) override;
+
+private:
+    template <class T>
+    void change(T& field, const T& value);
+    const TextBlock& block() const;
+    std::shared_ptr<const TextBlock> layOut() const;
+
+    TextSpec spec_;
+    float boxHeight_ = 0;
+    Size room_;
+    VAlign verticalAlign_ = VAlign::Top;
+    mutable std::shared_ptr<const TextBlock> block_;
+};
+
+/// The size that a label in the system font would have; `wrapWidth` 0 for no wrapping.
+Size measureText(std::string_view text, float fontSize, float wrapWidth = 0);
+
+} // namespace sudoku
