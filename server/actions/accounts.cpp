@@ -1,0 +1,206 @@
+#include "engine/data/base64.h"
+#include "engine/data/text.h"
+#include "server/actions/actions.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace sudoku::server::actions {
+namespace {
+
+constexpr std::size_t maxNameCharacters = 40;
+constexpr std::size_t maxPasswordCharacters = 256;
+constexpr std::size_t levelsInList = 6;
+constexpr Range scoreRange{0, 1'000'000'000};
+constexpr Range stageRange{0, 100'000};
+constexpr Range trophyRange{0, 1'000};
+/// Games completed, or seconds.
+constexpr Range levelFigureRange{0, 100'000'000};
+constexpr Range countryRange{-1, 9'999};
+constexpr Range genderRange{-1, 1};
+constexpr Range ageRange{-1, 99};
+
+struct Profile {
+    std::int64_t head, country, gender, age;
+};
+
+struct Statistics {
+    std::int64_t score, stage;
+    std::string completed, bestTimes, averageTimes;
+};
+
+struct Trophies {
+    std::int64_t easy, normal, hard;
+};
+
+struct Credentials {
+    AccountId account;
+    std::string passwordHash;
+};
+
+std::string readName(const Fields& fields, const std::string& field) {
+    std::string name = checkedText(fields.decoded(field), maxNameCharacters);
+    const auto isControl = [](unsigned char byte) { return byte < ' ' || byte == 0x7F; };
+    // Rankings show names trimmed and on one line, where these would pass for somebody else's.
+    if (trimmed(name) != name || std::ranges::any_of(name, isControl))
+        throw BadInput("not a plain name");
+    return name;
+}
+
+std::string readPassword(const Fields& body) {
+    return checkedText(body.decoded("pwd"), maxPasswordCharacters);
+}
+
+Profile readProfile(const Fields& body) {
+    return {body.decimal("head", headRange), body.decimal("country", countryRange),
+            body.decimal("gender", genderRange), body.decimal("age", ageRange)};
+}
+
+std::string readLevelList(const Fields& body, const std::string& field) {
+    std::vector<std::int64_t> figures;
+    for (const std::string& piece : splitText(body.text(field), " "))
+        figures.push_back(checkedDecimal(piece, levelFigureRange));
+    if (figures.size() != levelsInList)
+        throw BadInput(field + " needs a number for each level");
+    return fmt::format("{}", fmt::join(figures, " "));
+}
+
+Statistics readStatistics(const Fields& body) {
+    Statistics statistics{.score = body.decimal("score", scoreRange),
+                          .stage = body.decimal("guanka", stageRange)};
+    statistics.completed = readLevelList(body, "complete");
+    statistics.bestTimes = readLevelList(body, "besttime");
+    statistics.averageTimes = readLevelList(body, "avgtime");
+    return statistics;
+}
+
+/// The counts are texts in a query and integers in a body.
+Trophies readTrophies(const Fields& fields, decltype(&Fields::decimal) read) {
+    const auto count = [&](const char* tab) { return (fields.*read)(tab, trophyRange); };
+    return {count("easy"), count("normal"), count("hard")};
+}
+
+// Score, stage and trophies only ever rise, so a device that lags behind cannot take progress away. The lists
+// are replaced, because the player can reset them.
+void store(Session& session, AccountId account, const Statistics& statistics) {
+    session.change("UPDATE accounts SET score = max(score, ?), stage = max(stage, ?), completed = ?, "
+                   "best_times = ?, average_times = ? WHERE id = ?",
+                   statistics.score, statistics.stage, statistics.completed, statistics.bestTimes,
+                   statistics.averageTimes, account);
+}
+
+void store(Session& session, AccountId account, const Trophies& trophies) {
+    session.change("UPDATE accounts SET easy = max(easy, ?), normal = max(normal, ?), hard = max(hard, ?) "
+                   "WHERE id = ?",
+                   trophies.easy, trophies.normal, trophies.hard, account);
+}
+
+std::optional<Credentials> findCredentials(Context& context, const std::string& name) {
+    Session session = context.database.open();
+    auto row = session.query("SELECT id, password_hash FROM accounts WHERE name = ?", name);
+    if (!row.executeStep())
+        return std::nullopt;
+    return Credentials{row.getColumn(0).getInt64(), row.getColumn(1).getString()};
+}
+
+/// None when the name is taken.
+std::optional<AccountId> createAccount(Session& session, const std::string& name,
+                                       const std::string& passwordHash, const Profile& profile) {
+    const int added =
+        session.change("INSERT INTO accounts (name, password_hash, head, country, gender, age) "
+                       "VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT (name) DO NOTHING",
+                       name, passwordHash, profile.head, profile.country, profile.gender, profile.age);
+    if (added == 0)
+        return std::nullopt;
+    return session.lastInsertedId();
+}
+
+Reply admit(Session& session, AccountId account) {
+    const std::string token = issueToken(session, account);
+    auto row = session.query("SELECT * FROM accounts WHERE id = ?", account);
+    row.executeStep();
+    const auto text = [&](const char* column) { return row.getColumn(column).getString(); };
+    const auto number = [&](const char* column) { return row.getColumn(column).getInt64(); };
+    return jsonReply({{"status", status::ok},
+                      {"token", token},
+                      {"name", base64::encode(text("name"))},
+                      {"head", text("head")},
+                      {"complete", text("completed")},
+                      {"besttime", text("best_times")},
+                      {"avgtime", text("average_times")},
+                      {"score", number("score")},
+                      {"guanka", number("stage")},
+                      {"easy", number("easy")},
+                      {"normal", number("normal")},
+                      {"hard", number("hard")}});
+}
+
+} // namespace
+
+Reply checkName(Context& context, const Request& request) {
+    const std::string name = readName(Fields::ofQuery(request), "username");
+    return statusReply(findCredentials(context, name) ? status::nameExists : status::ok);
+}
+
+Reply registerAccount(Context& context, const Request& request) {
+    const Fields body = Fields::ofBody(request);
+    const std::string name = readName(body, "name");
+    const Profile profile = readProfile(body);
+    const Statistics statistics = readStatistics(body);
+    const Trophies trophies = readTrophies(Fields::ofQuery(request), &Fields::decimal);
+    const std::string passwordHash = context.passwords.hash(readPassword(body));
+
+    Session session = context.database.open();
+    auto transaction = session.transaction();
+    const auto account = createAccount(session, name, passwordHash, profile);
+    if (!account)
+        return statusReply(status::registrationNameTaken);
+    store(session, *account, statistics);
+    store(session, *account, trophies);
+    Reply reply = admit(session, *account);
+    transaction.commit();
+    return reply;
+}
+
+Reply logIn(Context& context, const Request& request) {
+    const Fields body = Fields::ofBody(request);
+    const std::string password = readPassword(body);
+    const Trophies trophies = readTrophies(Fields::ofQuery(request), &Fields::decimal);
+    const auto known = findCredentials(context, readName(body, "name"));
+    if (!known || !context.passwords.matches(password, known->passwordHash))
+        return statusReply(status::wrongLogin);
+
+    Session session = context.database.open();
+    auto transaction = session.transaction();
+    store(session, known->account, trophies);
+    Reply reply = admit(session, known->account);
+    transaction.commit();
+    return reply;
+}
+
+Reply updateHead(Context& context, const Request& request) {
+    const Fields query = Fields::ofQuery(request);
+    const std::int64_t head = query.decimal("head", headRange);
+    Session session = context.database.open();
+    session.change("UPDATE accounts SET head = ? WHERE id = ?", head, authorize(session, query));
+    return statusReply(status::ok);
+}
+
+Reply uploadStatistics(Context& context, const Request& request) {
+    const Fields body = Fields::ofBody(request);
+    const Statistics statistics = readStatistics(body);
+    Session session = context.database.open();
+    store(session, authorize(session, body), statistics);
+    return statusReply(status::ok);
+}
+
+Reply uploadTrophies(Context& context, const Request& request) {
+    const Fields body = Fields::ofBody(request);
+    const Trophies trophies = readTrophies(body, &Fields::integer);
+    Session session = context.database.open();
+    store(session, authorize(session, body), trophies);
+    return statusReply(status::ok);
+}
+
+} // namespace sudoku::server::actions

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "server/options.h"
+#include "server/protocol/fields.h"
+#include "server/store/credentials.h"
+#include "server/store/made_files.h"
+
+namespace sudoku::server {
+
+/// What the actions share. All of it may be used from several threads at a time.
+struct Context {
+    Context(Options chosen, std::stop_token stopToken);
+
+    std::int64_t now() const;
+    Day today() const;
+
+    const Options options;
+    const std::stop_token stop;
+    Database database;
+    PasswordHasher passwords;
+    MadeFiles madeFiles;
+};
+
+struct UnknownToken : std::exception {};
+
+/// The account behind the request's "token". Throws UnknownToken when there is none.
+AccountId authorize(Session& session, const Fields& fields);
+
+/// The pictures that a player can choose from, and -1 for none.
+inline constexpr Range headRange{-1, 11};
+
+} // namespace sudoku::server

@@ -1,0 +1,71 @@
+#include "server/actions/actions.h"
+#include "server/actions/leaderboard.h"
+
+#include <fmt/format.h>
+
+namespace sudoku::server::actions {
+namespace {
+
+/// A game may be left and taken up again for days, and the daily challenge's clock never pauses.
+constexpr Range secondsRange{0, 10'000'000};
+
+Day readDay(const Context& context, const Fields& fields) {
+    return checkedDay(fields.decimal("dailydate", eightDigits), context.today());
+}
+
+/// A player's first result of a day stands: from then on they know the solution.
+void recordResult(Context& context, const Fields& fields) {
+    const Day day = readDay(context, fields);
+    const std::int64_t seconds = fields.decimal("dailytime", secondsRange);
+    Session session = context.database.open();
+    session.change(
+        "INSERT INTO daily_results (day, account, seconds) VALUES (?, ?, ?) ON CONFLICT DO NOTHING",
+        day.number(), authorize(session, fields), seconds);
+}
+
+/// The game sends a result along until a ranking comes back, so a refused result must not fail the request.
+const char* recordResultSentAlong(Context& context, const Fields& query) {
+    try {
+        if (query.has("dailydate") || query.has("dailytime"))
+            recordResult(context, query);
+        return status::ok;
+    } catch (const BadInput&) {
+        return status::badInput;
+    } catch (const UnknownToken&) {
+        return status::unknownToken;
+    }
+}
+
+Json::Members rankingOf(Context& context, Day day, const Fields& query, const Paging& paging) {
+    Session session = context.database.open();
+    return Leaderboard::ofDay(day).page(session, query, paging, [](const Standing& standing) {
+        return Json(fmt::format("{}:{}:{}", standing.place, standing.name, standing.figure));
+    });
+}
+
+} // namespace
+
+Reply tellDate(Context& context, const Request&) {
+    return jsonReply({{"status", status::ok}, {"data", std::to_string(context.today().number())}});
+}
+
+Reply uploadDailyResult(Context& context, const Request& request) {
+    recordResult(context, Fields::ofBody(request));
+    return statusReply(status::ok);
+}
+
+Reply todaysRanking(Context& context, const Request& request) {
+    const Fields query = Fields::ofQuery(request);
+    const Paging paging(query);
+    const char* resultStatus = recordResultSentAlong(context, query);
+    Json::Members members = rankingOf(context, context.today(), query, paging);
+    members.emplace_back("status", resultStatus);
+    return jsonReply(members);
+}
+
+Reply pastDayRanking(Context& context, const Request& request) {
+    const Fields query = Fields::ofQuery(request);
+    return jsonReply(rankingOf(context, readDay(context, query), query, Paging(query)));
+}
+
+} // namespace sudoku::server::actions

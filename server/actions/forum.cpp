@@ -1,0 +1,103 @@
+#include "engine/data/base64.h"
+#include "server/actions/actions.h"
+#include "server/protocol/paging.h"
+
+#include <algorithm>
+
+namespace sudoku::server::actions {
+namespace {
+
+/// These days before today have a topic even without posts.
+constexpr int openPastDays = 30;
+constexpr std::size_t maxPostCharacters = 2'000;
+constexpr std::size_t maxFeedbackCharacters = 10'000;
+constexpr std::size_t maxDeviceIdCharacters = 64;
+
+Reply listReply(std::vector<Json> rows, const Paging& paging) {
+    const bool hasMore = paging.cut(rows);
+    return jsonReply({{"status", status::ok}, {"hasmore", hasMore ? 1 : 0}, {"data", Json::array(rows)}});
+}
+
+/// Newest first.
+std::vector<int> topicDays(Session& session, Day today, const Paging& paging) {
+    std::vector<int> days;
+    for (auto back = paging.offset(); back <= openPastDays && std::ssize(days) < paging.rowsToFetch(); ++back)
+        days.push_back(today.minusDays(static_cast<int>(back)).number());
+    auto older =
+        session.query("SELECT DISTINCT day FROM posts WHERE day < ? ORDER BY day DESC LIMIT ? OFFSET ?",
+                      today.minusDays(openPastDays).number(), paging.rowsToFetch() - std::ssize(days),
+                      std::max<std::int64_t>(0, paging.offset() - (openPastDays + 1)));
+    while (older.executeStep())
+        days.push_back(older.getColumn(0).getInt());
+    return days;
+}
+
+Json topicRow(Session& session, int day) {
+    auto last = session.query("SELECT (SELECT count(*) FROM posts WHERE day = ?1), name, posts.head, time "
+                              "FROM posts JOIN accounts ON accounts.id = account "
+                              "WHERE day = ?1 ORDER BY posts.id DESC LIMIT 1",
+                              day);
+    const bool hasPosts = last.executeStep();
+    return Json::object({{"id", day},
+                         {"postnum", hasPosts ? last.getColumn(0).getInt() : 0},
+                         {"lastsender", hasPosts ? base64::encode(last.getColumn(1).getString()) : ""},
+                         {"lastsenderhead", hasPosts ? last.getColumn(2).getInt() : -1},
+                         {"lasttime", hasPosts ? last.getColumn(3).getInt64() : 0}});
+}
+
+Json postRow(const SQLite::Statement& post) {
+    return Json::object({{"postid", post.getColumn("id").getInt64()},
+                         {"sender", base64::encode(post.getColumn("name").getString())},
+                         {"senderhead", post.getColumn("head").getInt()},
+                         {"post", base64::encode(post.getColumn("text").getString())},
+                         {"comment", 0},
+                         {"time", post.getColumn("time").getInt64()}});
+}
+
+} // namespace
+
+Reply listTopics(Context& context, const Request& request) {
+    const Paging paging(Fields::ofQuery(request));
+    Session session = context.database.open();
+    std::vector<Json> rows;
+    for (const int day : topicDays(session, context.today(), paging))
+        rows.push_back(topicRow(session, day));
+    return listReply(std::move(rows), paging);
+}
+
+Reply listPosts(Context& context, const Request& request) {
+    const Fields query = Fields::ofQuery(request);
+    const Paging paging(query);
+    const Day day = checkedDay(query.decimal("postid", eightDigits), context.today());
+    Session session = context.database.open();
+    // Newest first: the game reloads the first page after a post, and its author expects to see it there.
+    auto post = session.query("SELECT posts.*, name FROM posts JOIN accounts ON accounts.id = account "
+                              "WHERE day = ? ORDER BY posts.id DESC LIMIT ? OFFSET ?",
+                              day.number(), paging.rowsToFetch(), paging.offset());
+    std::vector<Json> rows;
+    while (post.executeStep())
+        rows.push_back(postRow(post));
+    return listReply(std::move(rows), paging);
+}
+
+Reply publishPost(Context& context, const Request& request) {
+    const Fields body = Fields::ofBody(request);
+    const Day day = checkedDay(body.integer("postid", eightDigits), context.today());
+    const std::int64_t head = body.integer("senderHead", headRange);
+    const std::string text = checkedText(body.decoded("post"), maxPostCharacters);
+    Session session = context.database.open();
+    session.change("INSERT INTO posts (day, account, head, time, text) VALUES (?, ?, ?, ?, ?)", day.number(),
+                   authorize(session, body), head, context.now(), text);
+    return statusReply(status::ok);
+}
+
+Reply submitFeedback(Context& context, const Request& request) {
+    const std::string device = checkedText(Fields::ofQuery(request).text("userid"), maxDeviceIdCharacters);
+    // The body is the text as it was typed, whatever its content type claims.
+    const std::string text = checkedText(request.body, maxFeedbackCharacters);
+    context.database.open().change("INSERT INTO feedback (device, time, text) VALUES (?, ?, ?)", device,
+                                   context.now(), text);
+    return statusReply(status::ok);
+}
+
+} // namespace sudoku::server::actions

@@ -1,0 +1,74 @@
+#include "server/actions/router.h"
+
+#include "engine/data/log.h"
+#include "server/actions/actions.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+
+namespace sudoku::server {
+namespace {
+
+struct Route {
+    std::string_view name;
+    Method method;
+    Reply (*action)(Context&, const Request&);
+    /// Null where the game reads no status, and would take any reply with code 200 for a success.
+    const char* badInputStatus = status::badInput;
+};
+
+constexpr std::array routes{
+    Route{"exist.action", Method::Get, actions::checkName},
+    Route{"sdregister.action", Method::Post, actions::registerAccount, status::badRegistration},
+    Route{"sdlogin.action", Method::Post, actions::logIn},
+    Route{"updatehead.action", Method::Get, actions::updateHead},
+    Route{"uploadstatus.action", Method::Post, actions::uploadStatistics},
+    Route{"sdtrophyupdate.action", Method::Post, actions::uploadTrophies},
+    Route{"gettoalranking.action", Method::Get, actions::totalRanking},
+    Route{"getguankaranking.action", Method::Get, actions::stageRanking},
+    Route{"sdtrophyranking.action", Method::Get, actions::trophyRanking},
+    Route{"clock.action", Method::Get, actions::tellDate},
+    Route{"uploaddaily.action", Method::Post, actions::uploadDailyResult},
+    Route{"getdailyranking.action", Method::Get, actions::todaysRanking, nullptr},
+    Route{"getolddailyranking.action", Method::Get, actions::pastDayRanking, nullptr},
+    Route{"sddailyforumlist.action", Method::Get, actions::listTopics},
+    Route{"sdpostlist.action", Method::Get, actions::listPosts},
+    Route{"sdpublishpost.action", Method::Post, actions::publishPost},
+    Route{"submitfeedback.action", Method::Post, actions::submitFeedback},
+    Route{"upload/get.action", Method::Get, actions::download, nullptr},
+};
+
+Reply run(const Route& route, Context& context, const Request& request) {
+    try {
+        return route.action(context, request);
+    } catch (const BadInput& error) {
+        return route.badInputStatus ? statusReply(route.badInputStatus)
+                                    : Reply{HttpCode::BadRequest, error.what()};
+    } catch (const UnknownToken&) {
+        return statusReply(status::unknownToken);
+    } catch (const Stopping&) {
+        return {HttpCode::Unavailable};
+    } catch (const std::exception& error) {
+        // Nothing of the request goes into the log: it may hold a password or a token.
+        logLine(LogLevel::Error, "server", fmt::format("{} failed: {}", route.name, error.what()));
+        return {HttpCode::ServerError};
+    }
+}
+
+} // namespace
+
+Reply route(Context& context, const Request& request) {
+    const std::string_view path = request.path;
+    if (!path.starts_with(pathPrefix))
+        return {HttpCode::NotFound};
+    const auto* found = std::ranges::find(routes, path.substr(pathPrefix.size()), &Route::name);
+    if (found == routes.end())
+        return {HttpCode::NotFound};
+    if (found->method != request.method)
+        return {HttpCode::WrongMethod};
+    return run(*found, context, request);
+}
+
+} // namespace sudoku::server

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace sudoku::server {
+
+enum class Method { Get, Post };
+
+enum class HttpCode {
+    Ok = 200,
+    BadRequest = 400,
+    NotFound = 404,
+    WrongMethod = 405,
+    ServerError = 500,
+    Unavailable = 503
+};
+
+struct Request {
+    Method method = Method::Get;
+    std::string path;
+    std::multimap<std::string, std::string> query;
+    std::string body;
+};
+
+struct Reply {
+    HttpCode code = HttpCode::Ok;
+    std::string body;
+    std::string contentType = "text/plain";
+};
+
+} // namespace sudoku::server

@@ -1,0 +1,66 @@
+#include "server/store/credentials.h"
+
+#include <sodium.h>
+
+#include <array>
+
+namespace sudoku::server {
+namespace {
+
+using Bits256 = std::array<unsigned char, 32>;
+
+void startSodium() {
+    static const bool started = sodium_init() >= 0;
+    if (!started)
+        throw std::runtime_error("libsodium does not start");
+}
+
+std::string hexOf(const Bits256& bytes) {
+    std::array<char, 2 * sizeof(Bits256) + 1> hex{};
+    return sodium_bin2hex(hex.data(), hex.size(), bytes.data(), bytes.size());
+}
+
+/// A fast hash without salt will do: a token is too random to be guessed.
+std::string hashOfToken(const std::string& token) {
+    startSodium();
+    Bits256 hash{};
+    crypto_generichash(hash.data(), hash.size(), reinterpret_cast<const unsigned char*>(token.data()),
+                       token.size(), nullptr, 0);
+    return hexOf(hash);
+}
+
+} // namespace
+
+std::string PasswordHasher::hash(const std::string& password) {
+    startSodium();
+    const auto turn = turns_.take();
+    std::array<char, crypto_pwhash_STRBYTES> hash{};
+    if (crypto_pwhash_str_alg(hash.data(), password.data(), password.size(), cost_.passes, cost_.memoryBytes,
+                              crypto_pwhash_ALG_ARGON2ID13) != 0)
+        throw std::runtime_error("a password could not be hashed");
+    return hash.data();
+}
+
+bool PasswordHasher::matches(const std::string& password, const std::string& hash) {
+    startSodium();
+    const auto turn = turns_.take();
+    return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
+}
+
+std::string issueToken(Session& session, AccountId account) {
+    startSodium();
+    Bits256 random{};
+    randombytes_buf(random.data(), random.size());
+    std::string token = hexOf(random);
+    session.change("INSERT INTO tokens (hash, account) VALUES (?, ?)", hashOfToken(token), account);
+    return token;
+}
+
+std::optional<AccountId> accountOfToken(Session& session, const std::string& token) {
+    auto row = session.query("SELECT account FROM tokens WHERE hash = ?", hashOfToken(token));
+    if (!row.executeStep())
+        return std::nullopt;
+    return row.getColumn(0).getInt64();
+}
+
+} // namespace sudoku::server

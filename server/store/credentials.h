@@ -1,0 +1,31 @@
+#pragma once
+
+#include "server/options.h"
+#include "server/store/database.h"
+#include "server/store/turns.h"
+
+#include <optional>
+
+namespace sudoku::server {
+
+using AccountId = std::int64_t;
+
+/// Argon2id hashes, one at a time, so that a crowd of logins needs no more memory than one.
+class PasswordHasher {
+public:
+    PasswordHasher(HashCost cost, std::stop_token stop) : cost_(cost), turns_(std::move(stop)) {}
+
+    /// The hash carries its own salt and cost.
+    std::string hash(const std::string& password);
+    bool matches(const std::string& password, const std::string& hash);
+
+private:
+    HashCost cost_;
+    Turns turns_;
+};
+
+/// A further token for the account; its others stay valid. Only the token's hash is stored.
+std::string issueToken(Session& session, AccountId account);
+std::optional<AccountId> accountOfToken(Session& session, const std::string& token);
+
+} // namespace sudoku::server
