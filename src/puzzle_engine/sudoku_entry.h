@@ -1,0 +1,50 @@
+#pragma once
+
+#include "puzzle_engine/core/puzzle_list.h"
+#include "services/levels.h"
+#include "services/single_instance.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+namespace sudoku {
+
+/// The puzzle bank: the source of new games, of the stages and of a trophy pack's puzzles. It reads the
+/// files unpacked at start-up, and walks through each level's puzzles, across launches, from a position
+/// chosen at random on the first one. Main thread only.
+class SudokuEntry : public SingleInstance<SudokuEntry> {
+public:
+    SudokuEntry();
+
+    /// The game text of the level's next puzzle. Stores the level as the last one played and moves its
+    /// position on. Empty, with nothing stored, when the bank has no sound puzzle there.
+    std::string getNextPuzzle(GameLevelType level);
+
+    /// The stages in order; fewer than 9000 when a stage list is missing.
+    const puzzle::PuzzleList& guankaArray() const { return guankaArray_; }
+
+    /// The puzzles of a trophy pack's file; null when it has none. The last pack is read only once.
+    std::shared_ptr<const puzzle::PuzzleList> getTrophyPuzzleArray(const std::string& path);
+
+private:
+    /// A level's position, and the one bank file that is in memory for it.
+    struct Shelf {
+        int position = 0;
+        int fileNumber = 0;
+        puzzle::PuzzleList puzzles;
+    };
+
+    Shelf& shelfOf(GameLevelType level) { return shelves_[static_cast<std::size_t>(level)]; }
+    void restorePositions();
+    void loadPuzzleIfNeeded(GameLevelType level);
+    void loadGuankaData();
+    void incIteratorForLevel(GameLevelType level);
+
+    std::array<Shelf, levelCount> shelves_;
+    puzzle::PuzzleList guankaArray_;
+    std::shared_ptr<const puzzle::PuzzleList> trophyPuzzles_;
+    std::string trophyPath_;
+};
+
+} // namespace sudoku
