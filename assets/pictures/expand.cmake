@@ -1,0 +1,53 @@
+# Turns a drawing into plain SVG: pastes in the parts it includes and fills in its @values@.
+
+# Defines <theme>.<name> for each "name = value" line of the common palette and of the theme's own.
+function(read_palette theme)
+    foreach(palette common ${theme})
+        file(STRINGS ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/palettes/${palette}.txt lines)
+        foreach(line IN LISTS lines)
+            if(line MATCHES "^([a-z-]+) *= *([^ ]+)")
+                set(${theme}.${CMAKE_MATCH_1} ${CMAKE_MATCH_2} PARENT_SCOPE)
+            endif()
+        endforeach()
+    endforeach()
+endfunction()
+
+# The drawing's text with its parts pasted in, and its pictures, each as "name key=value ...".
+function(read_drawing path text_result pictures_result)
+    file(READ ${path} text)
+    while(text MATCHES "<\\?include ([a-z-]+)\\?>")
+        file(READ ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/parts/${CMAKE_MATCH_1}.svg part)
+        string(REPLACE "${CMAKE_MATCH_0}" "${part}" text "${text}")
+    endwhile()
+
+    set(declaration "<\\?picture ([^?]+)\\?>\n")
+    string(REGEX MATCHALL "${declaration}" pictures "${text}")
+    list(TRANSFORM pictures REPLACE "${declaration}" "\\1")
+    string(REGEX REPLACE "${declaration}" "" text "${text}")
+    if(pictures STREQUAL "")
+        cmake_path(GET path STEM pictures)
+    endif()
+    set(${text_result} "${text}" PARENT_SCOPE)
+    set(${pictures_result} "${pictures}" PARENT_SCOPE)
+endfunction()
+
+# The text with the picture's own "key=value" settings filled in, and then the theme's palette.
+function(fill_in name text settings theme result)
+    foreach(setting IN LISTS settings)
+        if(NOT setting MATCHES "^([a-z-]+)=(.+)$")
+            message(FATAL_ERROR "${name}: \"${setting}\" is not key=value")
+        elseif(CMAKE_MATCH_1 STREQUAL "palette")
+            set(theme ${CMAKE_MATCH_2})
+        else()
+            string(REPLACE "@${CMAKE_MATCH_1}@" "${CMAKE_MATCH_2}" text "${text}")
+        endif()
+    endforeach()
+
+    while(text MATCHES "@([a-z-]+)@")
+        if(NOT DEFINED ${theme}.${CMAKE_MATCH_1})
+            message(FATAL_ERROR "${name}: the ${theme} palette has no \"${CMAKE_MATCH_1}\"")
+        endif()
+        string(REPLACE "${CMAKE_MATCH_0}" "${${theme}.${CMAKE_MATCH_1}}" text "${text}")
+    endwhile()
+    set(${result} "${text}" PARENT_SCOPE)
+endfunction()

@@ -1,0 +1,91 @@
+# Renders the pictures that are out of date into RESOURCE_DIR, and lists in THEMED_LIST those that differ
+# between themes. The plain SVG of each is kept in EXPANDED_DIR, to tell next time whether it has changed.
+cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/expand.cmake)
+
+set(themes default sunset midnight)
+set(stylesheet ${CMAKE_CURRENT_LIST_DIR}/style.css)
+
+# Asks for the picture at `path` (below RESOURCE_DIR, without its extension) to show `svg`.
+function(want path svg)
+    set(expanded ${EXPANDED_DIR}/${path}.svg)
+    set(png ${RESOURCE_DIR}/${path}.png)
+    set_property(GLOBAL APPEND PROPERTY wanted ${path})
+
+    set(previous "")
+    if(EXISTS ${expanded})
+        file(READ ${expanded} previous)
+    endif()
+    if(NOT previous STREQUAL svg)
+        file(WRITE ${expanded} "${svg}")
+    endif()
+    if(${expanded} IS_NEWER_THAN ${png} OR ${stylesheet} IS_NEWER_THAN ${png})
+        cmake_path(GET png PARENT_PATH folder)
+        file(MAKE_DIRECTORY ${folder})
+        set_property(GLOBAL APPEND_STRING PROPERTY jobs "\"${png}\" \"${expanded}\"\n")
+    endif()
+endfunction()
+
+function(want_picture picture text)
+    string(REGEX REPLACE " +" ";" settings "${picture}")
+    list(POP_FRONT settings name)
+    foreach(theme IN LISTS themes)
+        fill_in(${name} "${text}" "${settings}" ${theme} svg_${theme})
+    endforeach()
+
+    if(name MATCHES "^/(.+)")
+        want(${CMAKE_MATCH_1} "${svg_default}")
+    elseif(svg_default STREQUAL svg_sunset AND svg_default STREQUAL svg_midnight)
+        want(image/default/${name} "${svg_default}")
+    elseif(name MATCHES "^[a-zA-Z][a-zA-Z0-9_-]*$")
+        set_property(GLOBAL APPEND_STRING PROPERTY themed "    <${name}>true</${name}>\n")
+        foreach(theme IN LISTS themes)
+            want(image/${theme}/${name} "${svg_${theme}}")
+        endforeach()
+    else()
+        message(FATAL_ERROR "${name} cannot name an XML element, so it may use only the common palette")
+    endif()
+endfunction()
+
+function(remove_unwanted)
+    get_property(wanted GLOBAL PROPERTY wanted)
+    file(GLOB_RECURSE paths RELATIVE ${EXPANDED_DIR} ${EXPANDED_DIR}/*.svg)
+    list(TRANSFORM paths REPLACE "\\.svg$" "")
+    list(REMOVE_ITEM paths ${wanted})
+    foreach(path IN LISTS paths)
+        file(REMOVE ${RESOURCE_DIR}/${path}.png ${EXPANDED_DIR}/${path}.svg)
+    endforeach()
+endfunction()
+
+function(render_outdated)
+    get_property(jobs GLOBAL PROPERTY jobs)
+    file(WRITE ${EXPANDED_DIR}/jobs.txt "${jobs}")
+    cmake_host_system_information(RESULT cores QUERY NUMBER_OF_LOGICAL_CORES)
+    execute_process(COMMAND xargs -r -n 2 -P ${cores} ${RSVG_CONVERT} --stylesheet ${stylesheet} --output
+        INPUT_FILE ${EXPANDED_DIR}/jobs.txt
+        RESULT_VARIABLE failed)
+    if(failed)
+        # A failed run leaves empty pictures behind, which must not pass for fresh ones next time.
+        file(REMOVE_RECURSE ${EXPANDED_DIR})
+        message(FATAL_ERROR "A picture could not be rendered")
+    endif()
+endfunction()
+
+foreach(theme IN LISTS themes)
+    read_palette(${theme})
+endforeach()
+
+file(GLOB drawings RELATIVE ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_LIST_DIR}/*/*.svg)
+list(FILTER drawings EXCLUDE REGEX "^parts/")
+foreach(drawing IN LISTS drawings)
+    read_drawing(${CMAKE_CURRENT_LIST_DIR}/${drawing} text pictures)
+    foreach(picture IN LISTS pictures)
+        want_picture("${picture}" "${text}")
+    endforeach()
+endforeach()
+
+remove_unwanted()
+render_outdated()
+
+get_property(themed GLOBAL PROPERTY themed)
+file(WRITE ${THEMED_LIST} "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<images>\n${themed}</images>\n")
