@@ -51,3 +51,17 @@ function(sudoku_resources name)
     add_custom_target(resources_${name} DEPENDS ${ARGN})
     add_dependencies(resources resources_${name})
 endfunction()
+
+# sudoku_copy_resources(name folder files): files of the current folder, copied as they are to a resource folder.
+function(sudoku_copy_resources name folder)
+    set(outputs)
+    foreach(file IN LISTS ARGN)
+        set(output ${SUDOKU_RESOURCE_DIR}/${folder}/${file})
+        add_custom_command(OUTPUT ${output}
+            COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/${file} ${output}
+            DEPENDS ${file}
+            VERBATIM)
+        list(APPEND outputs ${output})
+    endforeach()
+    sudoku_resources(${name} ${outputs})
+endfunction()
