@@ -1,0 +1,54 @@
+#include "app/game_application.h"
+
+#include "app/service_lifecycle.h"
+#include "app/splash_scene.h"
+#include "engine/runtime.h"
+#include "engine/scene/scene_stack.h"
+#include "services/ads_util.h"
+#include "services/storage/sd_file_util.h"
+
+namespace sudoku {
+namespace {
+
+/// A folder that cannot be made does not stop the game: each write into it fails on its own later.
+void forceDirectory() {
+    for (const auto folder :
+         {SdFileUtil::getRootDirectory, SdFileUtil::getPuzzleDirectory, SdFileUtil::getTempDirectory,
+          SdFileUtil::getSdSavedDirectory, SdFileUtil::getTrophyReportDirectory})
+        SdFileUtil::createDirectory(folder());
+}
+
+} // namespace
+
+GameApplication::~GameApplication() {
+    runtime().sound().shutDown();
+    releaseServices();
+}
+
+void GameApplication::onLaunch() {
+    forceDirectory();
+    runtime().scenes().push(SplashScene::createScene());
+}
+
+void GameApplication::onEnterBackground() {
+    runtime().sound().pauseAll();
+}
+
+void GameApplication::onEnterForeground() {
+    sendPendingUploads();
+    runtime().sound().resumeAll();
+}
+
+void GameApplication::setReward() {
+    runtime().post([] { AdsUtil::getInstance()->setReward(); });
+}
+
+void GameApplication::rewardAdsReady() {
+    AdsUtil::getInstance()->rewardAdsReady();
+}
+
+void GameApplication::rewardAdsNotReady() {
+    AdsUtil::getInstance()->rewardAdsNotReady();
+}
+
+} // namespace sudoku

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/application.h"
+
+namespace sudoku {
+
+/// The game as a whole: prepares its folders and shows the splash screen at launch, follows the app into the
+/// background and back, and releases every service at shutdown.
+class GameApplication : public Application {
+public:
+    ~GameApplication() override;
+
+    void onLaunch() override;
+    void onEnterBackground() override;
+    void onEnterForeground() override;
+
+    void setReward() override;
+    void rewardAdsReady() override;
+    void rewardAdsNotReady() override;
+};
+
+} // namespace sudoku

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/scene/layer.h"
+
+namespace sudoku {
+
+/// The first screen: shows the game's icon while the services start behind it.
+class SplashScene : public Layer {
+public:
+    SplashScene();
+
+    static Ref<Scene> createScene();
+};
+
+} // namespace sudoku

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace sudoku {
+
+/// Unpacks a zip file into a folder. An object serves one archive on one thread; objects share nothing.
+class MivoZipArchive {
+public:
+    [[nodiscard]] bool unzipOpenFile(const std::string& path);
+
+    /// Writes every entry under `folder`, which ends in "/", replacing existing files and creating missing
+    /// folders. False when any entry is damaged, cannot be written or has a name that leads out of the
+    /// folder; the sound entries are written all the same, and no file is ever left half written.
+    [[nodiscard]] bool unzipFileToAndOverWrite(const std::string& folder);
+
+    void unzipClose() { archive_.reset(); }
+
+private:
+    struct Closer {
+        void operator()(void* archive) const;
+    };
+
+    std::unique_ptr<void, Closer> archive_;
+};
+
+} // namespace sudoku

@@ -1,0 +1,18 @@
+#include "services/storage/packed_archive.h"
+
+#include "services/archive/zip_archive.h"
+#include "services/storage/sd_file_util.h"
+#include "services/utility.h"
+
+namespace sudoku {
+
+bool unpackEnciphered(std::string_view bytes, const std::string& scratchPath, const std::string& folder) {
+    MivoZipArchive archive;
+    const bool unpacked = SdFileUtil::writeToFile(Utility::decryptData(bytes), scratchPath) &&
+                          archive.unzipOpenFile(scratchPath) && archive.unzipFileToAndOverWrite(folder);
+    archive.unzipClose();
+    SdFileUtil::deleteFile(scratchPath);
+    return unpacked;
+}
+
+} // namespace sudoku

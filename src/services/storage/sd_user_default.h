@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace sudoku {
+
+/// Typed access to the user-data store, from any thread. An integer reads back as its decimal text and a
+/// decimal text as its integer. With `flush` the store is written out at once.
+class SdUserDefault {
+public:
+    SdUserDefault() = delete;
+
+    static void saveInt(int value, std::string_view key, bool flush);
+    static int readInt(std::string_view key, int fallback);
+    static void saveString(std::string_view value, std::string_view key, bool flush);
+    /// Empty when the key holds nothing.
+    static std::string readString(std::string_view key);
+    /// Writes out, in one step, everything that was saved without a flush.
+    static void flush();
+};
+
+} // namespace sudoku
