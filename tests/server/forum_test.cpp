@@ -1,0 +1,61 @@
+#include "engine/data/base64.h"
+#include "server/server_fixture.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+namespace sudoku::server {
+namespace {
+
+using Forum = ServerTest;
+
+TEST_F(Forum, HasTopicsForThirtyOneDaysAndForOlderDaysWithPosts) {
+    const std::string ann = client.join("Ann");
+    for (const int day : {2024'01'31, 2024'01'30, 2023'12'24, 2023'12'24, 2022'05'05})
+        ASSERT_EQ(client.publish(ann, day, "Hard!").status(), "0");
+
+    const Answer first = client.get("sddailyforumlist.action?&p=0&n=20");
+    EXPECT_EQ(first.rowCount(), 20U);
+    EXPECT_EQ(first.json("/hasmore"), "1");
+    EXPECT_EQ(first.json("/data/0"),
+              R"({"id":20240301,"postnum":0,"lastsender":"","lastsenderhead":-1,"lasttime":0})");
+    EXPECT_EQ(first.json("/data/1/id"), "20240229");
+
+    const Answer second = client.get("sddailyforumlist.action?&p=1&n=20");
+    EXPECT_EQ(second.rowCount(), 14U);
+    EXPECT_EQ(second.json("/hasmore"), "0");
+    EXPECT_EQ(second.json("/data/10/id"), "20240131");
+    EXPECT_EQ(second.json("/data/11/id"), "20240130");
+    EXPECT_EQ(second.json("/data/12/postnum"), "2");
+
+    const Answer onlyOlderDays = client.get("sddailyforumlist.action?&p=2&n=16");
+    EXPECT_EQ(onlyOlderDays.json("/data/0/id"), "20231224");
+    EXPECT_EQ(onlyOlderDays.rowCount(), 2U);
+}
+
+TEST_F(Forum, ShowsADaysPostsNewestFirst) {
+    const std::string text = "Two lines,\n\"quoted\" 数独";
+    client.publish(client.join("Ann"), today, "First");
+    const std::string bob = client.join("Bob");
+    client.publish(bob, today, text);
+    client.publish(bob, yesterday, "Elsewhere");
+
+    EXPECT_EQ(client.get("sdpostlist.action?&p=0&n=1&postid=20240301").body,
+              R"({"status":"0","hasmore":1,"data":[{"postid":2,"sender":"Qm9i","senderhead":5,"post":")" +
+                  base64::encode(text) + R"(","comment":0,"time":1709290000}]})");
+    const Answer last = client.get("sdpostlist.action?&p=1&n=1&postid=20240301");
+    EXPECT_EQ(last.text("/data/0/post"), base64::encode("First"));
+    EXPECT_EQ(last.json("/hasmore"), "0");
+    EXPECT_EQ(client.get("sddailyforumlist.action?&p=0&n=20").json("/data/0"),
+              R"({"id":20240301,"postnum":2,"lastsender":"Qm9i","lastsenderhead":5,"lasttime":1709290000})");
+}
+
+TEST_F(Forum, FeedbackIsKeptAsTypedWithoutAnAccount) {
+    const std::string text = "Not {JSON,\n100% a=b&c 数独";
+    EXPECT_EQ(client.post("submitfeedback.action?userid=user_1700000000_7", text).status(), "0");
+    EXPECT_EQ(
+        SQLite::Database(databasePath()).execAndGet("SELECT device || ' ' || text FROM feedback").getString(),
+        "user_1700000000_7 " + text);
+}
+
+} // namespace
+} // namespace sudoku::server

@@ -1,0 +1,165 @@
+#include "engine/data/files.h"
+#include "engine/data/text.h"
+#include "server/content/trophy_packs.h"
+#include "server/http/descriptor.h"
+#include "server/server_fixture.h"
+#include "server/store/turns.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+
+#include <csignal>
+
+namespace sudoku::server {
+namespace {
+
+using testing::MatchesRegex;
+using testing::StartsWith;
+using Lifecycle = ServerTest;
+
+std::string portOf(const std::string& baseUrl) {
+    return splitText(baseUrl, ":/").at(2);
+}
+
+std::string readLine(const Descriptor& source) {
+    std::string line;
+    for (char byte = 0; ::read(source.number(), &byte, 1) == 1 && byte != '\n';)
+        line += byte;
+    return line;
+}
+
+/// For what libcurl would never send.
+Descriptor sendRaw(const std::string& baseUrl, const std::string& bytes) {
+    Descriptor connection(::socket(AF_INET, SOCK_STREAM, 0));
+    const sockaddr_in address{AF_INET, htons(std::stoi(portOf(baseUrl))), {htonl(INADDR_LOOPBACK)}};
+    EXPECT_EQ(::connect(connection.number(), reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ::send(connection.number(), bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    return connection;
+}
+
+/// The sudoku-server program, with both of its output streams in one pipe.
+class Program {
+public:
+    Program(const std::string& dataFolder, const std::string& port) {
+        std::array<int, 2> ends{};
+        EXPECT_EQ(::pipe2(ends.data(), O_CLOEXEC), 0);
+        output_.emplace(ends[0]);
+        const Descriptor writeEnd(ends[1]);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        for (const int stream : {STDOUT_FILENO, STDERR_FILENO})
+            posix_spawn_file_actions_adddup2(&actions, writeEnd.number(), stream);
+        const std::array<const char*, 6> words{SUDOKU_SERVER_PROGRAM, "--data-dir", dataFolder.c_str(),
+                                               "--port", port.c_str()};
+        EXPECT_EQ(
+            posix_spawn(&id_, words[0], &actions, nullptr, const_cast<char* const*>(words.data()), environ),
+            0);
+        posix_spawn_file_actions_destroy(&actions);
+    }
+    ~Program() { end(SIGKILL); }
+
+    std::string nextLine() const { return readLine(*output_); }
+
+    /// Sends the signal (0 for none) and waits. The exit code, or -1 when the signal killed the program.
+    int end(int signal) {
+        if (id_ <= 0)
+            return -1;
+        ::kill(id_, signal);
+        int status = 0;
+        ::waitpid(std::exchange(id_, 0), &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+private:
+    pid_t id_ = 0;
+    std::optional<Descriptor> output_;
+};
+
+TEST_F(Lifecycle, TheGamesFirstRequestsTouchNoFile) {
+    EXPECT_THAT(server->baseUrl(), MatchesRegex(R"(http://127\.0\.0\.1:[0-9]+/myweb/)"));
+    EXPECT_EQ(client.download("config/sudoku/android/config.dat").code, 200);
+    EXPECT_FALSE(files::isFile(databasePath()));
+}
+
+TEST_F(Lifecycle, ServesFiftyClientsAtOnce) {
+    runTogether(50, [&](int index) {
+        const std::string token = client.join("Player " + std::to_string(index));
+        EXPECT_EQ(client.uploadDaily(token, today, 100 + index).status(), "0");
+        EXPECT_EQ(client.download("everydaysd/2024/20240301.txt").code, 200);
+    });
+    EXPECT_EQ(client.get("getdailyranking.action?&p=0&n=100").rowCount(), 50U);
+}
+
+TEST_F(Lifecycle, AStalledClientHoldsUpNeitherOthersNorTheStop) {
+    const Descriptor stalled =
+        sendRaw(server->baseUrl(), "POST /myweb/sdlogin.action HTTP/1.1\r\nContent-Le");
+    EXPECT_EQ(client.get("clock.action").code, 200);
+    server.reset();
+    EXPECT_THAT(readLine(stalled), StartsWith("HTTP/1.1 400"));
+    EXPECT_EQ(client.get("clock.action").code, 0);
+}
+
+TEST_F(Lifecycle, StoppingAbandonsAPack) {
+    const std::stop_source stop;
+    stop.request_stop();
+    EXPECT_THROW(makeTrophyPack(trophyShelves[2], 1, stop.get_token()), Stopping);
+}
+
+TEST_F(Lifecycle, ARequestIsBoundedHoweverItIsCut) {
+    std::string headers;
+    for (int count = 0; count < 20'000; ++count)
+        headers += "Padding: 1\r\n";
+    const std::string chunk = "30000\r\n" + std::string(0x30000, 'a') + "\r\n0\r\n\r\n";
+    for (const std::string& request :
+         {"GET /myweb/clock.action HTTP/1.1\r\n" + headers + "\r\n",
+          "POST /myweb/sdlogin.action HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n" + chunk,
+          "GET /" + std::string(20'000, 'a') + " HTTP/1.1\r\n\r\n", std::string("\x16\x03\x01\r\n\r\n")})
+        EXPECT_THAT(readLine(sendRaw(server->baseUrl(), request)), StartsWith("HTTP/1.1 4"))
+            << request.substr(0, 30);
+}
+
+TEST_F(Lifecycle, ADamagedDatabaseIsMovedAsideOnlyInsideTheGame) {
+    const std::string damaged(4096, 'x');
+    ASSERT_TRUE(files::write(databasePath(), damaged));
+    EXPECT_EQ(Program(folder.path(), "0").end(0), 1);
+    EXPECT_EQ(files::read(databasePath()), damaged);
+
+    EXPECT_EQ(client.registerAs("Ann").status(), "0");
+    EXPECT_EQ(files::read(databasePath() + ".damaged"), damaged);
+}
+
+TEST_F(Lifecycle, AnAnsweredWriteSurvivesAKillAndTheProgramStopsCleanly) {
+    Program first(folder.path(), "0");
+    const std::string greeting = first.nextLine();
+    const std::string url = splitText(greeting, " ").at(1);
+    const ProtocolClient player(url);
+    ASSERT_EQ(player.uploadStatus(player.join("Ann"), 777, 1).status(), "0");
+    first.end(SIGKILL);
+
+    Program second(folder.path(), portOf(url));
+    ASSERT_EQ(second.nextLine(), greeting);
+    EXPECT_EQ(player.logIn("Ann").json("/score"), "777");
+    EXPECT_EQ(second.end(SIGTERM), 0);
+    EXPECT_EQ(second.nextLine(), "");
+}
+
+TEST_F(Lifecycle, TheProgramSaysInOneLineWhyItCannotStart) {
+    const std::string file = folder.path() + "/file";
+    ASSERT_TRUE(files::write(file, "in the way"));
+    const std::vector<std::array<std::string, 3>> cases{
+        {folder.path(), portOf(server->baseUrl()),
+         "sudoku-server: cannot listen on .*: Address already in use"},
+        {file + "/data", "0", "sudoku-server: cannot keep the database in .*/file/data: .*"}};
+    for (const auto& [dataFolder, port, line] : cases) {
+        Program program(dataFolder, port);
+        ASSERT_THAT(program.nextLine(), MatchesRegex(line));
+        EXPECT_EQ(program.nextLine(), "");
+        EXPECT_EQ(program.end(0), 1);
+    }
+}
+
+} // namespace
+} // namespace sudoku::server
