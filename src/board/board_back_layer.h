@@ -1,0 +1,22 @@
+#pragma once
+
+#include "board/board_util.h"
+#include "engine/scene/layer.h"
+
+namespace sudoku {
+
+/// The lines of a grid and nothing else. It goes above a board's cells, at the board's origin.
+class BoardBackLayer : public Layer {
+public:
+    explicit BoardBackLayer(const BoardUtil& geometry);
+
+    void reloadTheme();
+
+private:
+    void addLines(const BoardUtil& geometry);
+
+    LineNode* cellLines_;
+    LineNode* boxLines_;
+};
+
+} // namespace sudoku
