@@ -1,6 +1,7 @@
 #include "app/service_lifecycle.h"
 
 #include "engine/runtime.h"
+#include "puzzle_engine/sudoku_entry.h"
 #include "services/ads_util.h"
 #include "services/audio_helper.h"
 #include "services/stats/score_utility.h"
@@ -29,7 +30,7 @@ void startServices() {
     AppParam::getInstance();
     SettingFactory::instance();
     VeskUserDefault::getInstance();
-    ResourceStartupLoad::getInstance()->startLoad(nullptr);
+    ResourceStartupLoad::getInstance()->startLoad([] { SudokuEntry::getInstance(); });
     ScoreUtility::getInstance();
     sendPendingUploads();
     AudioHelper::sharedInstance();
@@ -56,6 +57,7 @@ void releaseServices() {
     // The loader's worker uses the settings to its end.
     ResourceStartupLoad::releaseInstance();
     SettingFactory::releaseInstance();
+    SudokuEntry::releaseInstance();
     ExtendHttpProtocolAsyn::releaseInstance();
 }
 

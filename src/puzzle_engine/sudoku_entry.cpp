@@ -1,0 +1,113 @@
+#include "puzzle_engine/sudoku_entry.h"
+
+#include "engine/data/plist.h"
+#include "engine/runtime.h"
+#include "puzzle_engine/core/bank_layout.h"
+#include "puzzle_engine/core/random.h"
+#include "services/storage/sd_file_util.h"
+#include "services/storage/sd_user_default.h"
+#include "services/stored_keys.h"
+
+#include <algorithm>
+#include <iterator>
+#include <limits>
+
+namespace sudoku {
+
+using namespace puzzle;
+
+namespace {
+
+const char* positionKey(GameLevelType level) {
+    static constexpr std::array<const char*, levelCount> keys{
+        "KFastIteratorKey",   "KBeginnerIteratorKey", "KEasyIteratorKey",
+        "KMediumIteratorKey", "KHardIteratorKey",     "KExpertIteratorKey",
+        "KEvilIteratorKey",   "KLargeIteratorKey",    "KLargeSuperIteratorKey"};
+    return keys[static_cast<std::size_t>(level)];
+}
+
+int getFileNumber(int position) {
+    return position % puzzlesPerLevel / puzzlesPerBankFile + 1;
+}
+
+PuzzleList loadPuzzleList(const std::string& path) {
+    const std::optional<Plist> root = Plist::load(path);
+    return root ? readPuzzleList(*root) : PuzzleList();
+}
+
+} // namespace
+
+SudokuEntry::SudokuEntry() {
+    restorePositions();
+    for (const LevelInfo& info : levelTable)
+        loadPuzzleIfNeeded(info.level);
+    loadGuankaData();
+}
+
+std::string SudokuEntry::getNextPuzzle(GameLevelType level) {
+    if (!isKnownLevel(level))
+        return {};
+    loadPuzzleIfNeeded(level);
+    const Shelf& shelf = shelfOf(level);
+    const int index = shelf.position % puzzlesPerBankFile;
+    if (index >= std::ssize(shelf.puzzles))
+        return {};
+    std::string game = shelf.puzzles[index].gameText(gridSizeFromType(gridTypeFromLevel(level)));
+    if (!game.empty()) {
+        SdUserDefault::saveInt(static_cast<int>(level), KLastPlayLevelKey, false);
+        incIteratorForLevel(level);
+    }
+    return game;
+}
+
+std::shared_ptr<const PuzzleList> SudokuEntry::getTrophyPuzzleArray(const std::string& path) {
+    if (!trophyPuzzles_ || path != trophyPath_) {
+        PuzzleList puzzles = loadPuzzleList(path);
+        trophyPuzzles_ = puzzles.empty() ? nullptr : std::make_shared<const PuzzleList>(std::move(puzzles));
+        trophyPath_ = path;
+    }
+    return trophyPuzzles_;
+}
+
+void SudokuEntry::restorePositions() {
+    Random random(runtime().clock().randomSeed());
+    bool choseAny = false;
+    for (const LevelInfo& info : levelTable) {
+        int& position = shelfOf(info.level).position;
+        position = SdUserDefault::readInt(positionKey(info.level), -1);
+        if (position < 0) {
+            position = random.below(puzzlesPerBankFile);
+            SdUserDefault::saveInt(position, positionKey(info.level), false);
+            choseAny = true;
+        }
+    }
+    if (choseAny)
+        SdUserDefault::flush();
+}
+
+void SudokuEntry::loadPuzzleIfNeeded(GameLevelType level) {
+    Shelf& shelf = shelfOf(level);
+    const int fileNumber = getFileNumber(shelf.position);
+    if (fileNumber == shelf.fileNumber)
+        return;
+    shelf.fileNumber = fileNumber;
+    shelf.puzzles = loadPuzzleList(SdFileUtil::getPuzzleDirectory() + bankFilePath(level, fileNumber));
+}
+
+void SudokuEntry::loadGuankaData() {
+    const std::array folders{SdFileUtil::getGuankaDirectory(), SdFileUtil::getGuankaDirectory1(),
+                             SdFileUtil::getGuankaDirectory2()};
+    for (std::size_t list = 0; list < stageLists.size(); ++list)
+        std::ranges::move(loadPuzzleList(folders[list] + std::string(stageLists[list].name)),
+                          std::back_inserter(guankaArray_));
+}
+
+void SudokuEntry::incIteratorForLevel(GameLevelType level) {
+    int& position = shelfOf(level).position;
+    // Only an edited store gets this far; the same place in the first round cannot overflow.
+    if (position == std::numeric_limits<int>::max())
+        position %= puzzlesPerLevel;
+    SdUserDefault::saveInt(++position, positionKey(level), true);
+}
+
+} // namespace sudoku
