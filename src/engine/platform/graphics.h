@@ -8,10 +8,22 @@
 
 namespace sudoku {
 
+/// Pixels of a picture or of the output: the origin is top left, y grows downwards.
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const PixelRect&) const = default;
+};
+
 /// A picture file; one pixel is one design unit. A missing one has no size and draws nothing.
 struct Picture {
     std::string path;
     Size size;
+
+    PixelRect whole() const { return {0, 0, static_cast<int>(size.width), static_cast<int>(size.height)}; }
 };
 
 /// Knows the pictures among the resources. Paths are relative to the resource folder.
@@ -76,16 +88,6 @@ public:
     virtual Point caretAt(const TextSpec& spec, std::size_t offset) = 0;
     /// The byte offset of the caret place nearest to a point measured in the same way.
     virtual std::size_t offsetAt(const TextSpec& spec, Point fromTopLeft) = 0;
-};
-
-/// Pixels of the output: the origin is top left, y grows downwards.
-struct PixelRect {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-
-    bool operator==(const PixelRect&) const = default;
 };
 
 /// What a frame is drawn on.

@@ -37,7 +37,7 @@ public:
     /// Cancels the touch for every node inside or around `winner`: a drag has begun.
     void takeOver(const Touch& touch, const Node& winner);
 
-    /// Ends what hangs on nodes that have left the screen.
+    /// Takes the caret from a field that has left the screen.
     void update();
 
 private:
@@ -46,10 +46,11 @@ private:
         std::vector<Ref<Node>> holders;
     };
 
-    void offer(const Touch& touch);
+    void offer(Touch touch);
     void finish(int id, TouchPhase phase);
     void deliver(Node& holder, TouchPhase phase, const Touch& touch);
     bool isHeldBy(int id, const Node& node) const;
+    std::vector<Touch> touchesHeldBy(const Node& holder, const Touch& first) const;
 
     std::map<int, Finger> fingers_;
     Ref<TextField> focus_;

@@ -154,6 +154,7 @@ protected:
     void placeByCorner() { isPlacedByCorner_ = true; }
 
 private:
+    friend class Runtime;
     friend class SceneStack;
     friend class Scheduler;
 
@@ -161,7 +162,9 @@ private:
     void leaveParent();
     void enterStage();
     void exitStage();
+    void joinScheduler();
     void stopTimelines();
+    void paintChildren(Painter& painter, std::span<const Ref<Node>> children) const;
     Timeline& timeline();
     Transform worldTransform() const;
 

@@ -53,6 +53,7 @@ public:
     void clear();
 
 private:
+    void dropTop();
     void beginChange();
     void finishChange();
 

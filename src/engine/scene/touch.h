@@ -10,6 +10,8 @@ struct Touch {
     Point location;
     Point previousLocation;
     Point startLocation;
+    /// Whether a node above has already swallowed it; only a node that watches its descendants sees that.
+    bool isSwallowed = false;
 };
 
 enum class TouchPhase { Began, Moved, Ended, Cancelled };

@@ -32,6 +32,7 @@ public:
     bool onWheel(Point, float) override { return false; }
 
 protected:
+    void onExit() override;
     void draw(Painter& painter) override;
 
 private:

@@ -51,7 +51,12 @@ private:
     TextSpec specFor(std::string text) const;
     void replace(std::size_t from, std::size_t to, std::string_view text);
     void moveCaretTo(Point fromTopLeft);
+    void setCaret(std::size_t offset);
+    void pressEnter();
+    bool showsPlaceholder() const;
     void refresh();
+    void scrollToCaret();
+    void lightCaret();
     Rect caretBox() const;
     Point textCorner() const;
 

@@ -22,6 +22,7 @@ public:
     bool onWheel(Point location, float notches) override;
 
 protected:
+    void onDragBegan() override;
     void onReleased(float velocity) override;
 
 private:
@@ -29,6 +30,7 @@ private:
     double turnSeconds_ = 0.35;
     int currentPage_ = 0;
     int reportedPage_ = 0;
+    bool hasBeenDragged_ = false;
 };
 
 } // namespace sudoku

@@ -1,0 +1,78 @@
+#include "engine/core/user_data.h"
+
+#include "engine/data/base64.h"
+#include "engine/data/files.h"
+#include "engine/data/log.h"
+#include "engine/data/text.h"
+
+#include <utility>
+
+namespace sudoku {
+
+UserData::UserData(std::string path) : path_(std::move(path)), values_(Plist::load(path_).value_or(Plist())) {
+    if (values_.isDict())
+        return;
+    values_ = Plist::Dict();
+    if (files::isFile(path_))
+        logLine(LogLevel::Error, "user data", "the file is damaged and is set aside: " + path_);
+    isFileInTheWay_ = !files::moveAside(path_);
+}
+
+UserData::~UserData() {
+    flush();
+}
+
+bool UserData::contains(std::string_view key) const {
+    const auto guard = lock();
+    return values_[key].isText();
+}
+
+int UserData::integer(std::string_view key, int fallback) const {
+    const std::string stored = text(key);
+    const auto value = parseInteger(std::string_view(stored).substr(stored.starts_with('+') ? 1 : 0));
+    return value && std::in_range<int>(*value) ? static_cast<int>(*value) : fallback;
+}
+
+bool UserData::flag(std::string_view key, bool fallback) const {
+    return integer(key, fallback ? 1 : 0) != 0;
+}
+
+std::string UserData::text(std::string_view key) const {
+    const auto guard = lock();
+    return values_[key].text();
+}
+
+std::string UserData::bytes(std::string_view key) const {
+    return base64::decode(text(key)).value_or("");
+}
+
+void UserData::setInteger(std::string_view key, int value) {
+    setText(key, std::to_string(value));
+}
+
+void UserData::setFlag(std::string_view key, bool value) {
+    setInteger(key, value ? 1 : 0);
+}
+
+void UserData::setText(std::string_view key, std::string_view value) {
+    const auto guard = lock();
+    if (contains(key) && values_[key].text() == value)
+        return;
+    values_.set(std::string(key), std::string(value));
+    hasChanges_ = true;
+}
+
+void UserData::setBytes(std::string_view key, std::string_view value) {
+    setText(key, base64::encode(value));
+}
+
+bool UserData::flush() {
+    const auto guard = lock();
+    isFileInTheWay_ = isFileInTheWay_ && !files::moveAside(path_);
+    // Only its owner may read the file: it holds the login token.
+    if (hasChanges_ && !isFileInTheWay_)
+        hasChanges_ = !files::write(path_, values_.toXml(), files::Access::OwnerOnly);
+    return !hasChanges_;
+}
+
+} // namespace sudoku
