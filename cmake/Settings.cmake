@@ -6,9 +6,10 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 set(SUDOKU_RESOURCE_DIR ${PROJECT_BINARY_DIR}/share/sudoku)
 
-# g++ 12 raises -Wrestrict falsely on plain string concatenation.
+# g++ 12 raises -Wrestrict falsely on plain string concatenation, and -Wmaybe-uninitialized on a
+# variant that was moved from.
 add_compile_options(-Wall -Wextra -Wpedantic -Wno-missing-field-initializers -Werror
-                    $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
+                    $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict> $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
 
 if(SUDOKU_SANITIZERS)
     add_compile_options(-fsanitize=${SUDOKU_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)

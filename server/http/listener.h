@@ -1,6 +1,6 @@
 #pragma once
 
-#include "server/http/descriptor.h"
+#include "engine/data/descriptor.h"
 #include "server/http/message.h"
 
 #include <functional>

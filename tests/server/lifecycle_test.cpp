@@ -1,7 +1,7 @@
 #include "engine/data/files.h"
 #include "engine/data/text.h"
 #include "server/content/trophy_packs.h"
-#include "server/http/descriptor.h"
+#include "engine/data/descriptor.h"
 #include "server/server_fixture.h"
 #include "server/store/turns.h"
 

@@ -1,5 +1,7 @@
 #include "engine/data/files.h"
 
+#include "engine/data/descriptor.h"
+
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/stat.h>
@@ -20,23 +22,6 @@ constexpr std::string_view temporaryPrefix = ".writing-";
 
 std::mutex gateMutex;
 std::function<bool(const std::string&)> writeGate;
-
-class Descriptor {
-public:
-    explicit Descriptor(int number) : number_(number) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (isOpen())
-            ::close(number_);
-    }
-
-    bool isOpen() const { return number_ >= 0; }
-    int number() const { return number_; }
-
-private:
-    int number_;
-};
 
 bool hasNul(const std::string& path) {
     return path.find('\0') != std::string::npos;

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-namespace sudoku::server {
+namespace sudoku {
 
 /// Owns a file descriptor.
 class Descriptor {
@@ -23,4 +23,4 @@ private:
     int number_;
 };
 
-} // namespace sudoku::server
+} // namespace sudoku
