@@ -2,13 +2,15 @@
 
 #include <algorithm>
 #include <charconv>
+#include <memory>
 
 namespace sudoku {
 
 std::optional<std::int64_t> parseInteger(std::string_view text) {
     std::int64_t value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    const char* begin = std::to_address(text.begin());
+    const char* end = begin + text.size();
+    const auto [stop, error] = std::from_chars(begin, end, value);
     if (error != std::errc() || stop != end)
         return std::nullopt;
     return value;
