@@ -2,8 +2,8 @@
 
 #include "board/board_delegates.h"
 #include "board/board_util.h"
+#include "board/rules/board_data.h"
 #include "board/rules/board_gesture.h"
-#include "board/rules/board_marks.h"
 #include "engine/scene/layer.h"
 
 #include <optional>
@@ -60,8 +60,8 @@ public:
     /// Shows, moves or hides the magnified notes of a 16x16 board.
     void updateBigNoteLayer();
     /// While paused, only the lines show.
-    void pauseBoard();
-    void resumeBoard();
+    void pauseBoard() { setPaused(true); }
+    void resumeBoard() { setPaused(false); }
 
     // Errors.
     int checkError() const { return data_ ? data_->checkError() : 0; }
@@ -94,18 +94,22 @@ public:
 private:
     bool isInPlay() const { return data_ && !result_.solved; }
     bool isZoomable() const { return geometry_.grid() == GridSizeType::Sixteen; }
+    bool acceptsMove() const;
     bool isUsedUp(NumberState state) const;
-
-    bool enterNumber(int number, bool asNote);
+    void replaceContent();
     void finishMove();
     void updateBoardResult(bool byPlayer);
 
+    void setPaused(bool isPaused);
     void paintCells();
+    void showSelection();
+    void hideSelectCell();
     void showChangeOfSelectedCell();
-    void highlightNumber(int number, CellPos except);
+    void highlightNotes(int number);
     void blinkCompletedUnits();
 
     std::optional<CellPos> cellUnder(const Touch& touch) const;
+    bool tapCell(CellPos place);
     void tapZoomedCell(CellPos place);
     void inputGridWithNumber_num_input_first(CellPos place);
     void showZoom();
@@ -118,6 +122,7 @@ private:
     BoardContent* content_ = nullptr;
     EdgeShadows* shadows_ = nullptr;
     CellPos lastPainted_;
+    int highlightedNote_ = 0;
     float fontScale_ = 1;
     bool hasErrorLimit_ = true;
     bool showsCheck_ = false;

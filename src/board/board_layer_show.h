@@ -8,6 +8,7 @@
 namespace sudoku {
 
 class BoardBackLayer;
+class CellBackgrounds;
 class Label;
 
 /// A 9x9 board that is only looked at: a puzzle's clues, and whatever marks its page adds to explain them.
@@ -34,7 +35,7 @@ public:
     /// The middle of the cell's lower edge, in the board's own units.
     Point getDownCenterPosForCell(int x, int y) const;
 
-    /// The background, the lines and the clues; the marks keep their colours.
+    /// Numbers and notes added to the clues keep their colours.
     void reloadTheme();
 
 private:
@@ -42,7 +43,9 @@ private:
     Ref<Label> createNumber(CellPos place, int number, Color color) const;
 
     BoardUtil geometry_;
+    CellBackgrounds* backgrounds_;
     Node* clues_;
+    Node* entries_;
     BoardBackLayer* lines_;
 };
 

@@ -1,0 +1,21 @@
+#include "board/board_style.h"
+
+#include "engine/runtime.h"
+
+namespace sudoku {
+
+float scaleForWidth(float width) {
+    return std::min(1.0F, width / designWidth);
+}
+
+std::string numToShowNum(int number) {
+    return number == 0 ? std::string() : sudokuNumToCharacter(number);
+}
+
+Ref<Label> createNumberLabel(int number, float fontSize, Color color) {
+    Ref<Label> label = make<Label>(numToShowNum(number), fontSize, color);
+    label->setFontFile(numberFont);
+    return label;
+}
+
+} // namespace sudoku
