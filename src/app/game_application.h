@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/app_page_router.h"
 #include "engine/application.h"
 
 namespace sudoku {
@@ -17,6 +18,9 @@ public:
     void setReward() override;
     void rewardAdsReady() override;
     void rewardAdsNotReady() override;
+
+private:
+    AppPageRouter router_;
 };
 
 } // namespace sudoku

@@ -3,13 +3,11 @@
 #include "engine/scene/label.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/sprite.h"
+#include "services/theme/color_def.h"
 
 #include <string>
 
 namespace sudoku {
-
-/// A colour by its role, such as ColorDef::getCommonBlueColor.
-using ColorGetter = Color (*)();
 
 /// A node that remembers its picture by name, or its colour by role, and so can follow a change of theme.
 class Themed {

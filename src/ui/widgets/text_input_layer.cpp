@@ -1,0 +1,32 @@
+#include "ui/widgets/text_input_layer.h"
+
+#include "engine/scene/layout.h"
+
+namespace sudoku {
+namespace {
+
+constexpr float iconMargin = 40;
+constexpr float fontSize = 64;
+
+} // namespace
+
+TextInputLayer::TextInputLayer(Size size, std::string_view icon, std::string_view placeholder)
+    : Layer(size), background_(add<ThemedColorLayer>(ColorDef::getTextInputBackColor, Rect({}, size))),
+      icon_(add<ThemedSprite>(icon)) {
+    anchorAtCenter();
+    icon_->setPosition(iconMargin + icon_->width() / 2, size.height / 2);
+
+    editBox_ = add<EditBox>(Size(size.width - icon_->frame().right() - iconMargin, size.height / 2), fontSize);
+    editBox_->setColor(ColorDef::getTextInputColor());
+    editBox_->setPlaceholder(placeholder, ColorDef::getTextInputPlaceholderColor());
+    alignRight(editBox_, size.width);
+    alignCenterY(editBox_, size.height / 2);
+}
+
+void TextInputLayer::reloadTheme() {
+    background_->reloadTheme();
+    icon_->reloadTheme();
+    editBox_->setColor(ColorDef::getTextInputColor());
+}
+
+} // namespace sudoku
