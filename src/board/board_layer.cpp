@@ -1,6 +1,5 @@
 #include "board/board_layer.h"
 
-#include "board/rules/cell_records.h"
 #include "board/views/board_content.h"
 #include "board/views/cell_backgrounds.h"
 #include "board/views/edge_shadows.h"
@@ -37,7 +36,7 @@ void BoardLayer::layoutBoardWith(Point origin, Size size, GridSizeType grid) {
 
     if (shadows_)
         shadows_->removeFromParent();
-    shadows_ = isZoomable() ? addChild(make<EdgeShadows>(size), shadowOrder) : nullptr;
+    shadows_ = isZoomable() ? addChild(createEdgeShadows(size), shadowOrder) : nullptr;
     replaceContent();
 }
 
@@ -72,10 +71,8 @@ void BoardLayer::replaceContent() {
 
 void BoardLayer::reloadTheme() {
     setRgb(ColorDef::getBoardBackColor());
-    if (content_)
-        content_->reloadTheme();
-    if (shadows_)
-        shadows_->reloadTheme();
+    for (const Ref<Node>& child : children())
+        applyTheme(*child);
     if (data_)
         paintCells();
 }
@@ -170,10 +167,6 @@ void BoardLayer::restartNumBarSelectIsEmpty_num_input_first() {
         return;
     delegate_.notifyNumberBarRestartToNormal();
     showSelection();
-}
-
-std::vector<std::string> BoardLayer::getBoard() const {
-    return data_ ? writeCellRecords(data_->cells()) : std::vector<std::string>();
 }
 
 /// A solved board answers a move with the sound of refusal.

@@ -4,20 +4,18 @@
 #include "board/board_util.h"
 #include "board/rules/board_data.h"
 #include "board/rules/board_gesture.h"
-#include "engine/scene/layer.h"
+#include "ui/themed.h"
 
 #include <optional>
-#include <string>
 
 namespace sudoku {
 
 class BoardContent;
-class EdgeShadows;
 
 /// The board of the play page, placed by its bottom-left corner. It turns touches and the page's commands
 /// into moves on a BoardData, plays their sounds, has the outcome painted and reports it to the page.
 /// Lay it out for a grid, then load a game; until then every command does nothing.
-class BoardLayer : public ColorLayer {
+class BoardLayer : public ColorLayer, public Themed {
 public:
     /// The delegate must not be null.
     explicit BoardLayer(PlayPageEventDelegate* delegate);
@@ -32,7 +30,7 @@ public:
     void layoutBoardWith(Point origin, Size size, GridSizeType grid);
     /// False, with nothing changed, unless the items make a sound board of the grid laid out.
     bool updateWithSudoku(const std::vector<SdItem>& items, bool errorLimit, bool animate);
-    void reloadTheme();
+    void reloadTheme() override;
 
     // Moves. All but the hints play their own sound.
     void inputGridWithNumber(int number, bool asNote);
@@ -77,8 +75,8 @@ public:
 
     // State.
     GameResult getBoardResult() const { return result_; }
-    /// The cells' save records; empty before the first load.
-    std::vector<std::string> getBoard() const;
+    /// The cells as they stand, for saving; empty before the first load.
+    std::vector<SdItem> getBoard() const { return data_ ? data_->cells() : std::vector<SdItem>(); }
     const BoardUtil& getBoardUtil() const { return geometry_; }
     /// These two need a loaded board.
     const CellItem& getCellItem(int index) const { return data_->cells()[index]; }
@@ -120,7 +118,7 @@ private:
     GameResult result_;
     BoardGesture gesture_;
     BoardContent* content_ = nullptr;
-    EdgeShadows* shadows_ = nullptr;
+    Node* shadows_ = nullptr;
     CellPos lastPainted_;
     int highlightedNote_ = 0;
     float fontScale_ = 1;

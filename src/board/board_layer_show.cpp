@@ -12,16 +12,17 @@ namespace {
 constexpr GridSizeType grid = GridSizeType::Nine;
 constexpr int side = gridSizeFromType(grid);
 constexpr int boxSide = boxWidthOf(grid);
+constexpr int linesOrder = 1;
 
 } // namespace
 
 BoardLayerShow::BoardLayerShow(Point position, Size size)
-    : ColorLayer(ColorDef::getBoardBackColor(), Rect(position, size)),
+    : ThemedColorLayer(ColorDef::getBoardBackColor, Rect(position, size)),
       geometry_(size, grid),
       backgrounds_(add<CellBackgrounds>(geometry_)),
-      clues_(add<Node>()),
-      entries_(add<Node>()),
-      lines_(add<BoardBackLayer>(geometry_)) {}
+      clues_(add<Node>()) {
+    addChild(make<BoardBackLayer>(geometry_), linesOrder);
+}
 
 bool BoardLayerShow::updateWithSudoku(std::string_view puzzleText) {
     const auto clues = puzzle::Grid::fromText(puzzleText);
@@ -31,7 +32,7 @@ bool BoardLayerShow::updateWithSudoku(std::string_view puzzleText) {
     for (int index = 0; index < side * side; ++index) {
         if (const int clue = (*clues)[index]; clue != 0)
             clues_->addChild(createNumber(geometry_.getPosFromArrayIndex(index), clue,
-                                          ColorDef::getBoardNumLabelColorOrg()));
+                                          ColorDef::getBoardNumLabelColorOrg));
     }
     return true;
 }
@@ -56,12 +57,12 @@ void BoardLayerShow::selectCell(int x, int y) {
 
 void BoardLayerShow::setCellNumber(int x, int y, int number) {
     if (number >= 1)
-        entries_->addChild(createNumber({x, y}, number, ColorDef::getBoardNumLabelColorFill()));
+        addChild(createNumber({x, y}, number, ColorDef::getBoardNumLabelColorFill));
 }
 
 void BoardLayerShow::setNote(int x, int y, const std::vector<int>& notes) {
     const Rect cell = geometry_.cellFrame(x, y);
-    auto* view = entries_->add<NoteCell>(grid, cell.size(), NoteCell::Variant::Plain, scaleForWidth(width()));
+    auto* view = add<NoteCell>(grid, cell.size(), NoteCell::Variant::Plain, scaleForWidth(width()));
     view->setPosition(cell.origin());
     view->updateCellWith(notes);
 }
@@ -72,10 +73,9 @@ Point BoardLayerShow::getDownCenterPosForCell(int x, int y) const {
 }
 
 void BoardLayerShow::reloadTheme() {
-    setRgb(ColorDef::getBoardBackColor());
-    lines_->reloadTheme();
-    for (const Ref<Node>& clue : clues_->children())
-        clue->setColor(ColorDef::getBoardNumLabelColorOrg());
+    ThemedColorLayer::reloadTheme();
+    for (const Ref<Node>& child : children())
+        applyTheme(*child);
 }
 
 void BoardLayerShow::highlight(CellPos first, int columns, int rows) {
@@ -87,9 +87,9 @@ void BoardLayerShow::highlight(CellPos first, int columns, int rows) {
     backgrounds_->show(highlights);
 }
 
-Ref<Label> BoardLayerShow::createNumber(CellPos place, int number, Color color) const {
+Ref<Label> BoardLayerShow::createNumber(CellPos place, int number, ColorGetter color) const {
     Ref<Label> label =
-        make<Label>(numToShowNum(number), numberFontSize(grid) * scaleForWidth(width()), color);
+        make<ThemedLabel>(numToShowNum(number), numberFontSize(grid) * scaleForWidth(width()), color);
     label->setPosition(geometry_.cellFrame(place).center());
     return label;
 }

@@ -1,19 +1,17 @@
 #pragma once
 
 #include "board/board_util.h"
-#include "engine/scene/layer.h"
+#include "ui/themed.h"
 
 #include <string_view>
 
 namespace sudoku {
 
-class BoardBackLayer;
 class CellBackgrounds;
-class Label;
 
 /// A 9x9 board that is only looked at: a puzzle's clues, and whatever marks its page adds to explain them.
 /// Placed by its bottom-left corner.
-class BoardLayerShow : public ColorLayer {
+class BoardLayerShow : public ThemedColorLayer {
 public:
     BoardLayerShow(Point position, Size size);
 
@@ -35,18 +33,15 @@ public:
     /// The middle of the cell's lower edge, in the board's own units.
     Point getDownCenterPosForCell(int x, int y) const;
 
-    /// Numbers and notes added to the clues keep their colours.
-    void reloadTheme();
+    void reloadTheme() override;
 
 private:
     void highlight(CellPos first, int columns, int rows);
-    Ref<Label> createNumber(CellPos place, int number, Color color) const;
+    Ref<Label> createNumber(CellPos place, int number, ColorGetter color) const;
 
     BoardUtil geometry_;
     CellBackgrounds* backgrounds_;
     Node* clues_;
-    Node* entries_;
-    BoardBackLayer* lines_;
 };
 
 } // namespace sudoku

@@ -34,8 +34,8 @@ NumberButton::NumberButton(int number, Size size, NumberButtonType type, std::st
       longPressEnabled_(longPressEnabled),
       baseFontSize_(std::floor(fullFontSize * scaleForWidth(visibleSize().width))),
       background_(add<NineSlice>(getImagePathWidthName(normalPicture), size)),
-      label_(add<Label>(text, baseFontSize_)),
-      touchArea_(add<Button>(size)) {
+      label_(add<Label>(text, baseFontSize_)) {
+    add<Button>(size)->setTouchCallback([this](TouchPhase phase) { buttonClicked(phase); });
     setSize(size);
     anchorAtCenter();
     setTag(number);
@@ -45,7 +45,6 @@ NumberButton::NumberButton(int number, Size size, NumberButtonType type, std::st
     if (useTtfFont)
         label_->setFontFile(numberFont);
     refreshLabel();
-    touchArea_->setTouchCallback([this](TouchPhase phase) { buttonClicked(phase); });
 }
 
 void NumberButton::setButtonState(NumberButtonLongPressState state) {
@@ -59,10 +58,6 @@ void NumberButton::setButtonState(NumberButtonLongPressState state) {
 void NumberButton::updateLabelWithType(NumberButtonType type) {
     type_ = type;
     refreshLabel();
-}
-
-void NumberButton::setTouchEnabled(bool isEnabled) {
-    touchArea_->setTouchMode(isEnabled ? TouchMode::Swallowing : TouchMode::None);
 }
 
 void NumberButton::reloadTheme() {

@@ -1,15 +1,11 @@
 #pragma once
 
 #include "board/board_delegates.h"
-#include "engine/scene/node.h"
+#include "ui/themed.h"
 
 #include <string_view>
 
 namespace sudoku {
-
-class Button;
-class Label;
-class NineSlice;
 
 /// How a key's label is drawn. A hidden key reports nothing.
 enum class NumberButtonType { Normal, Note, Hidden };
@@ -19,7 +15,7 @@ enum class NumberButtonLongPressState { Disabled, Normal, Selected };
 
 /// One key of a number bar, placed by its centre and tagged with its number. While number-first input is
 /// switched on it can tell a long press from a tap.
-class NumberButton : public Node {
+class NumberButton : public Node, public Themed {
 public:
     /// The delegate may be null.
     NumberButton(int number, Size size, NumberButtonType type, std::string_view text,
@@ -37,8 +33,7 @@ public:
 
     void setButtonState(NumberButtonLongPressState state);
     void updateLabelWithType(NumberButtonType type);
-    void setTouchEnabled(bool isEnabled);
-    void reloadTheme();
+    void reloadTheme() override;
 
 private:
     void buttonClicked(TouchPhase phase);
@@ -55,7 +50,6 @@ private:
     float baseFontSize_;
     NineSlice* background_;
     Label* label_;
-    Button* touchArea_;
 };
 
 } // namespace sudoku

@@ -27,8 +27,9 @@ BoardContent::BoardContent(const BoardUtil& geometry, float fontScale)
       fontScale_(fontScale),
       cellLayer_(add<Layer>(size())),
       backgrounds_(cellLayer_->add<CellBackgrounds>(geometry)),
-      lines_(add<BoardBackLayer>(geometry)),
+
       cells_(geometry.side() * geometry.side()) {
+    add<BoardBackLayer>(geometry);
     anchorAtCenter();
     setPosition(size().center());
     if (geometry.grid() == GridSizeType::Sixteen) {
@@ -110,16 +111,6 @@ void BoardContent::growNumberAt(int index) {
     if (Label* label = cells_[index].number) {
         label->setScale(0);
         label->run(action::scaleTo(growSeconds, 1));
-    }
-}
-
-void BoardContent::reloadTheme() {
-    lines_->reloadTheme();
-    if (bigNotes_)
-        bigNotes_->reloadTheme();
-    for (const CellViews& cell : cells_) {
-        if (cell.notes)
-            cell.notes->reloadTheme();
     }
 }
 

@@ -7,7 +7,6 @@
 
 namespace sudoku {
 
-class BoardBackLayer;
 class CellBackgrounds;
 class Label;
 class NoteCell;
@@ -33,9 +32,6 @@ public:
     void flyNumbersIn();
     void growNumberAt(int index);
 
-    /// All but the numbers, which take their colours from showNumbers.
-    void reloadTheme();
-
 private:
     /// Either is null until the cell first has something to show in it.
     struct CellViews {
@@ -49,7 +45,6 @@ private:
     float fontScale_;
     Node* cellLayer_;
     CellBackgrounds* backgrounds_;
-    BoardBackLayer* lines_;
     NoteCell* bigNotes_ = nullptr;
     std::vector<CellViews> cells_;
 };

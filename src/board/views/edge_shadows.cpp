@@ -1,7 +1,6 @@
 #include "board/views/edge_shadows.h"
 
-#include "engine/scene/sprite.h"
-#include "services/theme/image_path.h"
+#include "ui/themed.h"
 
 namespace sudoku {
 namespace {
@@ -11,33 +10,28 @@ constexpr float cornerSide = 32;
 
 } // namespace
 
-EdgeShadows::EdgeShadows(Size board) {
-    setSize(board);
-    reloadTheme();
-}
+Ref<Node> createEdgeShadows(Size board) {
+    Ref<Node> shadows = make<Layer>(board);
+    const auto addEdge = [&](const char* picture, Point center, Size size) {
+        shadows->add<ThemedNineSlice>(picture, size)->setPosition(center);
+    };
+    const auto addCorner = [&](const char* picture, Point center) {
+        shadows->add<ThemedSprite>(picture)->setPosition(center);
+    };
 
-void EdgeShadows::reloadTheme() {
-    removeAllChildren();
-    const Point middle = size().center();
-    const float length = width() - 2 * cornerSide;
+    const Point middle = board.center();
+    const float length = board.width - 2 * cornerSide;
     addEdge("sl-left.png", {depth / 2, middle.y}, {depth, length});
-    addEdge("sl-top.png", {middle.x, height() - depth / 2}, {length, depth});
-    addEdge("sl-right.png", {width() - depth / 2, middle.y}, {depth, length});
+    addEdge("sl-top.png", {middle.x, board.height - depth / 2}, {length, depth});
+    addEdge("sl-right.png", {board.width - depth / 2, middle.y}, {depth, length});
     addEdge("sl-bottom.png", {middle.x, depth / 2}, {length, depth});
 
     const float inset = cornerSide / 2;
-    addCorner("sl-left-top.png", {inset, height() - inset});
-    addCorner("sl-right-top.png", {width() - inset, height() - inset});
-    addCorner("sl-right-bottom.png", {width() - inset, inset});
+    addCorner("sl-left-top.png", {inset, board.height - inset});
+    addCorner("sl-right-top.png", {board.width - inset, board.height - inset});
+    addCorner("sl-right-bottom.png", {board.width - inset, inset});
     addCorner("sl-left-bottom.png", {inset, inset});
-}
-
-void EdgeShadows::addEdge(const char* picture, Point center, Size size) {
-    add<NineSlice>(getImagePathWidthName(picture), size)->setPosition(center);
-}
-
-void EdgeShadows::addCorner(const char* picture, Point center) {
-    add<Sprite>(getImagePathWidthName(picture))->setPosition(center);
+    return shadows;
 }
 
 } // namespace sudoku

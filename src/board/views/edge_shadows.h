@@ -4,16 +4,7 @@
 
 namespace sudoku {
 
-/// The shadows inside the edges of a board that zooms: they make it a window, whatever part shows.
-class EdgeShadows : public Node {
-public:
-    explicit EdgeShadows(Size board);
-
-    void reloadTheme();
-
-private:
-    void addEdge(const char* picture, Point center, Size size);
-    void addCorner(const char* picture, Point center);
-};
+/// The shadows inside the edges of a board that zooms: they frame whatever part of it shows.
+Ref<Node> createEdgeShadows(Size board);
 
 } // namespace sudoku

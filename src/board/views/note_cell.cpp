@@ -1,14 +1,10 @@
 #include "board/views/note_cell.h"
 
 #include "board/board_style.h"
-#include "engine/scene/sprite.h"
 #include "services/theme/color_def.h"
-#include "services/theme/image_path.h"
 
 namespace sudoku {
 namespace {
-
-constexpr const char* cardPicture = "note-back.png";
 
 float markFontSize(GridSizeType grid, NoteCell::Variant variant) {
     if (variant == NoteCell::Variant::Big)
@@ -25,8 +21,7 @@ NoteCell::NoteCell(GridSizeType grid, Size size, Variant variant, float fontScal
     setSize(size);
     if (variant == Variant::Big) {
         anchorAtCenter();
-        card_ = add<NineSlice>(getImagePathWidthName(cardPicture), size);
-        card_->setPosition(size.center());
+        add<ThemedNineSlice>("note-back.png", size)->setPosition(size.center());
     }
 }
 
@@ -47,8 +42,6 @@ void NoteCell::updateCellWith(const std::vector<int>& notes, int highlighted) {
 }
 
 void NoteCell::reloadTheme() {
-    if (card_)
-        card_->setPicture(getImagePathWidthName(cardPicture));
     for (int number = 1; number <= std::ssize(marks_); ++number) {
         if (marks_[number - 1])
             styleMark(number);

@@ -1,17 +1,14 @@
 #pragma once
 
-#include "engine/scene/node.h"
 #include "puzzle_engine/core/grid.h"
+#include "ui/themed.h"
 
 #include <array>
 
 namespace sudoku {
 
-class Label;
-class NineSlice;
-
 /// The pencil marks of one cell, each number in its own place. A mark's label is made when it is first shown.
-class NoteCell : public Node {
+class NoteCell : public Node, public Themed {
 public:
     enum class Variant {
         /// Bare marks, placed by the bottom-left corner.
@@ -26,7 +23,7 @@ public:
 
     /// Shows just these notes, with the mark of `highlighted` in bold.
     void updateCellWith(const std::vector<int>& notes, int highlighted = 0);
-    void reloadTheme();
+    void reloadTheme() override;
 
 private:
     Label* createMark(int number);
@@ -36,7 +33,6 @@ private:
     float margin_;
     float fontSize_;
     int highlighted_ = 0;
-    NineSlice* card_ = nullptr;
     /// Entry k - 1 is the mark of k.
     std::array<Label*, puzzle::largestSide> marks_{};
 };
