@@ -129,8 +129,11 @@ bool Input::isHeldBy(int id, const Node& node) const {
 void Input::takeOver(const Touch& touch, const Node& winner) {
     if (!fingers_.contains(touch.id))
         return;
+    const bool isDrag = touch.location != touch.startLocation;
     std::vector<Ref<Node>> losers;
     std::erase_if(fingers_[touch.id].holders, [&](const Ref<Node>& holder) {
+        if (isDrag && holder->keepsTouchInDrag())
+            return false;
         const bool loses = holder->isDescendantOf(winner) || winner.isDescendantOf(*holder);
         if (loses)
             losers.push_back(holder);

@@ -138,6 +138,8 @@ public:
     virtual bool onBackKey() { return false; }
     /// Whether the node is still offered a touch that something inside it has swallowed.
     virtual bool watchesDescendantTouches() const { return false; }
+    /// Whether the node goes on following a finger that has begun to drag something around it.
+    virtual bool keepsTouchInDrag() const { return false; }
 
     void paint(Painter& painter);
 

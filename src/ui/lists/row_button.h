@@ -15,6 +15,7 @@ public:
 
     bool onTouchBegan(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
+    bool keepsTouchInDrag() const override { return true; }
 
 private:
     float listOffset() const;
