@@ -1,0 +1,53 @@
+#pragma once
+
+#include "puzzle_engine/sd_item.h"
+#include "services/levels.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sudoku {
+
+class Plist;
+
+inline constexpr int newGameHints = 3;
+/// The hints of every puzzle that is not a new game of the main page.
+inline constexpr int challengeHints = 1;
+
+/// A game as it stands: what the play page starts from, and the one form in which every unfinished or saved
+/// game is stored. The functions that give one have checked it completely, so it can always be played.
+struct GameDictionary {
+    /// In reading order.
+    std::vector<SdItem> cells;
+    GameLevelType level = GameLevelType::Easy;
+    int seconds = 0;
+    int hints = newGameHints;
+    int errors = 0;
+    /// For a stage or a pack's puzzle: its index there.
+    std::optional<int> index = std::nullopt;
+    /// For a daily puzzle: its day as yyyymmdd.
+    std::string dailyDate = {};
+
+    /// An untouched game; none unless the text is a puzzle followed by its solution.
+    static std::optional<GameDictionary>
+    fresh(std::string_view gameText, GameLevelType level = GameLevelType::Easy, int hints = newGameHints);
+    /// None unless both texts, every cell record and the level are sound. A missing count takes its default
+    /// and one out of range the nearest that fits: neither is worth the player's game.
+    static std::optional<GameDictionary> fromPlist(const Plist& plist);
+    /// None for a missing, unreadable or unsound file.
+    static std::optional<GameDictionary> load(const std::string& path);
+
+    Plist toPlist() const;
+    /// On any error the old file stays.
+    bool save(const std::string& path) const;
+
+    /// The puzzle followed by its solution.
+    std::string gameText() const;
+    GridSizeType grid() const;
+
+    bool operator==(const GameDictionary&) const = default;
+};
+
+} // namespace sudoku

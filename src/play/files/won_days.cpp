@@ -1,0 +1,59 @@
+#include "play/files/won_days.h"
+
+#include "engine/data/files.h"
+#include "engine/data/plist.h"
+#include "services/storage/sd_file_util.h"
+#include "services/utility.h"
+
+#include <algorithm>
+
+namespace sudoku {
+
+namespace {
+
+constexpr const char* daysKey = "array";
+
+} // namespace
+
+std::string WonDays::path() {
+    return SdFileUtil::getRootDirectory() + "olddailyrecord.dat";
+}
+
+WonDays WonDays::load() {
+    const Plist record = Plist::load(path()).value_or(Plist());
+    if (!record.isDict() && files::isFile(path()))
+        files::moveAside(path());
+    WonDays days;
+    for (const Plist& entry : record[daysKey].array()) {
+        if (const std::optional<std::int64_t> midnight = entry.integer())
+            days.midnights_.push_back(*midnight);
+    }
+    return days;
+}
+
+bool WonDays::save() const {
+    Plist::Array entries;
+    for (const std::int64_t midnight : midnights_)
+        entries.push_back(Plist::number(midnight));
+    Plist record;
+    record.set(daysKey, std::move(entries));
+    return record.save(path());
+}
+
+bool WonDays::contains(std::string_view date) const {
+    return std::ranges::find(midnights_, Utility::intervalFromDateString(date)) != midnights_.end();
+}
+
+bool WonDays::add(std::string_view date) {
+    if (contains(date))
+        return false;
+    midnights_.push_back(Utility::intervalFromDateString(date));
+    return true;
+}
+
+void WonDays::forgetBefore(std::string_view date) {
+    const std::int64_t oldest = Utility::intervalFromDateString(date);
+    std::erase_if(midnights_, [oldest](std::int64_t midnight) { return midnight < oldest; });
+}
+
+} // namespace sudoku

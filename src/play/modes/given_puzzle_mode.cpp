@@ -1,0 +1,26 @@
+#include "play/modes/given_puzzle_mode.h"
+
+#include "services/storage/sd_file_util.h"
+
+namespace sudoku {
+
+std::optional<GameDictionary> GivenPuzzleMode::freshGame(std::string_view gameText, GameLevelType level) {
+    // A level from outside ends up in the unfinished game's file, whose reader would refuse an unknown one.
+    return GameDictionary::fresh(gameText, levelInfo(level, GameLevelType::Easy).level, challengeHints);
+}
+
+std::optional<GameDictionary> GivenPuzzleMode::unfinishedIn(const std::string& path) const {
+    std::optional<GameDictionary> game = GameDictionary::load(path);
+    return game && game->gameText() == fresh_.gameText() ? game : std::nullopt;
+}
+
+void GivenPuzzleMode::keepIn(const std::string& path, const GameDictionary& game, bool isSolved) {
+    if (path.empty())
+        return;
+    if (isSolved)
+        SdFileUtil::deleteFile(path);
+    else
+        game.save(path);
+}
+
+} // namespace sudoku

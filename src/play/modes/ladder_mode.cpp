@@ -1,0 +1,108 @@
+#include "engine/runtime.h"
+#include "play/files/game_files.h"
+#include "play/guanka_item.h"
+#include "play/modes/given_puzzle_mode.h"
+#include "services/notifications.h"
+#include "services/text/localizable_util.h"
+
+namespace sudoku {
+
+namespace {
+
+/// What tells the stages from a trophy pack.
+struct Ladder {
+    PlayMode mode;
+    ResultViewType viewType;
+    const char* finishNotification;
+    /// The one file for an unfinished game.
+    std::string path;
+    /// Whether replaying a solved puzzle takes that file over.
+    bool keepsReplays;
+};
+
+/// Puzzles that a source hands out one after another.
+class LadderMode : public GivenPuzzleMode {
+public:
+    LadderMode(Ladder ladder, GuankaSourceDelegate& source, GuankaItem item, GameDictionary fresh)
+        : GivenPuzzleMode(std::move(fresh)),
+          ladder_(std::move(ladder)),
+          source_(source),
+          item_(std::move(item)) {}
+
+    PlayMode playMode() const override { return ladder_.mode; }
+    std::string title(GameLevelType /*level*/) const override {
+        return getLocalString("LEVEL") + ' ' + std::to_string(item_.index + 1);
+    }
+
+    std::optional<GameDictionary> openingGame() override {
+        std::optional<GameDictionary> game = unfinishedIn(ladder_.path);
+        if (!game || game->index != item_.index)
+            return fresh();
+        game->level = fresh().level;
+        game->hints = std::min(game->hints, challengeHints);
+        return game;
+    }
+
+    Advance advance() override {
+        std::optional<GuankaItem> item = source_.getGuankaAtIndex(item_.index + 1);
+        if (!item)
+            return Advance::NoneOffered;
+        std::optional<GameDictionary> game = freshGame(item->puzzleText, item->level);
+        if (!game)
+            return Advance::Malformed;
+        item_ = std::move(*item);
+        setFresh(std::move(*game));
+        return Advance::Moved;
+    }
+
+    void keep(GameDictionary game, bool isSolved) override {
+        game.index = item_.index;
+        if (item_.isCurrent || ladder_.keepsReplays)
+            keepIn(ladder_.path, game, isSolved);
+    }
+
+    WinOutcome win(const GameDictionary& game) override {
+        runtime().notifications().post(ladder_.finishNotification,
+                                       PuzzleFinished{.index = item_.index, .seconds = game.seconds});
+        keep(game, true);
+        return {.viewType = ladder_.viewType,
+                .awardPoints = item_.isCurrent,
+                .hasNext = item_.index < item_.lastIndex};
+    }
+
+private:
+    Ladder ladder_;
+    GuankaSourceDelegate& source_;
+    GuankaItem item_;
+};
+
+std::unique_ptr<GameMode> makeLadderMode(Ladder ladder, int index, GuankaSourceDelegate& source) {
+    GuankaItem item = source.getGuankaAtIndex(index).value_or(GuankaItem());
+    std::optional<GameDictionary> game = GivenPuzzleMode::freshGame(item.puzzleText, item.level);
+    if (!game)
+        return nullptr;
+    return std::make_unique<LadderMode>(std::move(ladder), source, std::move(item), std::move(*game));
+}
+
+} // namespace
+
+std::unique_ptr<GameMode> modes::guanka(int index, GuankaSourceDelegate& source) {
+    return makeLadderMode({.mode = PlayMode::Guanka,
+                           .viewType = ResultViewType::Guanka,
+                           .finishNotification = KNotificationGuankaFinished,
+                           .path = game_files::unfinishedStage(),
+                           .keepsReplays = false},
+                          index, source);
+}
+
+std::unique_ptr<GameMode> modes::trophyFight(int index, GuankaSourceDelegate& source,
+                                             const std::string& resumePath) {
+    return makeLadderMode({.mode = PlayMode::TrophyFight,
+                           .viewType = ResultViewType::Trophy,
+                           .finishNotification = KNotificationTrophyFinished,
+                           .path = resumePath,
+                           .keepsReplays = true},
+                          index, source);
+}
+
+} // namespace sudoku
