@@ -4,6 +4,7 @@
 #include "app/splash_scene.h"
 #include "engine/runtime.h"
 #include "engine/scene/scene_stack.h"
+#include "play/hello_world.h"
 #include "services/ads_util.h"
 #include "services/storage/sd_file_util.h"
 
@@ -31,11 +32,22 @@ void GameApplication::onLaunch() {
 }
 
 void GameApplication::onEnterBackground() {
+    // A page on its way out saves when it has gone, but the process may not live that long.
+    for (const Scene* scene : {runtime().scenes().leaving(), runtime().scenes().running()}) {
+        if (HelloWorld* page = HelloWorld::of(scene)) {
+            page->saveGameEntry();
+            page->timerPause();
+        }
+    }
     runtime().sound().pauseAll();
 }
 
 void GameApplication::onEnterForeground() {
     sendPendingUploads();
+    if (HelloWorld* page = HelloWorld::of(runtime().scenes().running())) {
+        page->timerResume();
+        page->startGetMoreAppParam();
+    }
     runtime().sound().resumeAll();
 }
 

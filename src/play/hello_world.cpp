@@ -60,6 +60,10 @@ Ref<Scene> HelloWorld::createTrophyFightScene(int index, GuankaSourceDelegate* s
     return sceneFor(modes::trophyFight(index, *source, resumePath));
 }
 
+HelloWorld* HelloWorld::of(const Scene* scene) {
+    return scene ? dynamic_cast<HelloWorld*>(scene->childByTag(KPlayLayerTag)) : nullptr;
+}
+
 HelloWorld::HelloWorld(std::unique_ptr<GameMode> mode)
     : SceneBase2(SceneSwitchType::Fade), mode_(std::move(mode)), menus_(std::make_unique<PlayMenus>(*this)) {
     setTag(KPlayLayerTag);
@@ -249,6 +253,14 @@ bool HelloWorld::onBackKey() {
 void HelloWorld::onEnter() {
     SceneBase2::onEnter();
     timerResume();
+}
+
+void HelloWorld::onEnterTransitionFinished() {
+    ads::showAdvs();
+}
+
+void HelloWorld::onExitTransitionStarted() {
+    ads::hideAdvs();
 }
 
 void HelloWorld::onExit() {

@@ -43,6 +43,9 @@ public:
     static Ref<Scene> createTrophyFightScene(int index, GuankaSourceDelegate* source,
                                              const std::string& resumePath);
 
+    /// The play page of a scene; null for any other scene, and for none.
+    static HelloWorld* of(const Scene* scene);
+
     explicit HelloWorld(std::unique_ptr<GameMode> mode);
     ~HelloWorld() override;
 
@@ -72,6 +75,8 @@ public:
 
 private:
     void onEnter() override;
+    void onEnterTransitionFinished() override;
+    void onExitTransitionStarted() override;
     void onExit() override;
 
     void viewDidLoad();

@@ -147,6 +147,10 @@ protected:
     /// The node has come on stage, or has left it; in both cases its children did so just before.
     virtual void onEnter() {}
     virtual void onExit() {}
+    /// For a scene's own children: the scene has the screen to itself, or is about to give it up. A change
+    /// without a transition reports both as well.
+    virtual void onEnterTransitionFinished() {}
+    virtual void onExitTransitionStarted() {}
     virtual void onResized() {}
     /// Draws the node itself, in its own units.
     virtual void draw(Painter&) {}

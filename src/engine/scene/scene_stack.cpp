@@ -95,8 +95,10 @@ void SceneStack::advance(double seconds) {
     if (leaving_) {
         elapsed_ += seconds;
         runtime().requestDrawing();
-        if (elapsed_ + 1e-6 >= transition_.seconds)
+        if (elapsed_ + 1e-6 >= transition_.seconds) {
             finishChange();
+            tellPages(*running_, &Node::onEnterTransitionFinished);
+        }
     }
     if (!leaving_ && pending_ && !stack_.empty())
         beginChange();
@@ -109,9 +111,18 @@ void SceneStack::beginChange() {
     transition_ = *std::exchange(pending_, std::nullopt);
     elapsed_ = 0;
     leaving_ = std::exchange(running_, stack_.back());
+    if (leaving_)
+        tellPages(*leaving_, &Node::onExitTransitionStarted);
     if (leaving_ && (transition_.kind == Transition::Kind::None || leaving_ == running_))
         finishChange();
     running_->enterStage();
+    if (!leaving_)
+        tellPages(*running_, &Node::onEnterTransitionFinished);
+}
+
+void SceneStack::tellPages(const Scene& scene, void (Node::*hook)()) {
+    for (const Ref<Node>& page : std::vector(scene.children()))
+        ((*page).*hook)();
 }
 
 void SceneStack::finishChange() {

@@ -44,6 +44,8 @@ public:
     int levelOf(const Scene* scene) const;
     /// The scene that entered last: in a transition, the new one. Null before the first frame.
     Scene* running() const { return running_.get(); }
+    /// In a transition, the old scene, which is still on stage; else null.
+    Scene* leaving() const { return leaving_.get(); }
     /// Whether a change is waiting or under way.
     bool isChanging() const { return pending_ || leaving_; }
 
@@ -56,6 +58,7 @@ private:
     void dropTop();
     void beginChange();
     void finishChange();
+    static void tellPages(const Scene& scene, void (Node::*hook)());
 
     std::vector<Ref<Scene>> stack_;
     Ref<Scene> running_;
