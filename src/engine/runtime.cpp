@@ -71,7 +71,7 @@ struct Runtime::State {
     bool hasQuit = false;
 
     State(const std::string& dataFolder, const std::function<void()>& wake)
-        : userData(dataFolder + "userdata.plist"), mailbox(std::make_shared<Mailbox>(wake)) {}
+        : userData(dataFolder + std::string(userDataFileName)), mailbox(std::make_shared<Mailbox>(wake)) {}
 
     void releaseDeparted() {
         scheduler.prune();

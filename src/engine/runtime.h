@@ -26,6 +26,8 @@ struct HttpResponse;
 inline constexpr float designWidth = 1440;
 inline constexpr float designHeight = 2560;
 inline constexpr double frameInterval = 1.0 / 60;
+/// In the data folder.
+inline constexpr std::string_view userDataFileName = "userdata.plist";
 
 struct RuntimeSettings {
     float visibleWidth = designWidth;

@@ -1,0 +1,93 @@
+#include "budget.h"
+#include "driver/empty_application.h"
+#include "engine/scene/label.h"
+#include "engine/widgets/table_view.h"
+
+namespace sudoku {
+namespace {
+
+void fillWithLabels(Node& page, int columns, int rows) {
+    page.add<ColorLayer>(colors::white);
+    for (int index = 0; index < columns * rows; ++index) {
+        Label* label = page.add<Label>(std::to_string(1 + index % 16), 22, colors::black);
+        label->setPosition(20 + index % columns * 1400 / columns, 500 + index / columns * 1400 / rows);
+    }
+}
+
+class Numbers : public TableSource {
+public:
+    explicit Numbers(int count) : count_(count) {}
+
+    int rowCount() const override { return count_; }
+    float rowHeight(int) const override { return 200; }
+    Ref<Node> createRow() override { return make<Label>("", 64); }
+    void fillRow(Node& row, int index) override {
+        static_cast<Label&>(row).setText("Row " + std::to_string(index));
+    }
+
+private:
+    int count_;
+};
+
+double scrollingMilliseconds(int rowCount) {
+    Numbers numbers(rowCount);
+    Driver driver = EmptyApplication::launch();
+    TableView* table = runtime().scenes().running()->add<TableView>(visibleSize(), numbers);
+    table->reload();
+    driver.render();
+    double best = INFINITY;
+    for (int round = 0; round < 10; ++round) {
+        best = std::min(best, millisecondsOf([&] {
+                            for (int frame = 0; frame < 100; ++frame) {
+                                table->setOffset(-14.0F * frame);
+                                driver.render();
+                            }
+                        }));
+    }
+    return best;
+}
+
+} // namespace
+
+TIMING(SmallLabels, "engine: a frame of 2,500 small labels", atMost(4, "ms")) {
+    Driver driver = EmptyApplication::launch();
+    fillWithLabels(*runtime().scenes().running(), 50, 50);
+    driver.render();
+    for (auto _ : state)
+        driver.render();
+}
+
+FIGURE(Transition, "engine: a frame of the dearest kind of transition", atMost(8, "ms")) {
+    Driver driver = EmptyApplication::launch();
+    double worst = 0;
+    for (const auto kind :
+         {Transition::Kind::Fade, Transition::Kind::CrossFade, Transition::Kind::SlideInFromRight}) {
+        const Ref<Scene> scene = make<Scene>();
+        fillWithLabels(*scene, 16, 16);
+        runtime().scenes().push(scene, {kind, 1});
+        worst = std::max(worst, millisecondsOf([&] {
+                                    for (int frame = 0; frame < 60; ++frame)
+                                        driver.frame().render();
+                                }) / 60);
+        driver.finishTransition();
+    }
+    return worst;
+}
+
+FIGURE(LongTable, "engine: scrolling 600 rows against 20", atMost(1.15, "times")) {
+    return scrollingMilliseconds(600) / scrollingMilliseconds(20);
+}
+
+FIGURE(StillScreen, "engine: frames drawn in a minute of an unchanged screen", atMost(0, "frames")) {
+    Driver driver = EmptyApplication::launch();
+    fillWithLabels(*runtime().scenes().running(), 9, 9);
+    driver.render();
+    int frames = 0;
+    for (int tick = 0; tick < 3600; ++tick) {
+        driver.frame();
+        frames += runtime().needsDrawing() ? 1 : 0;
+    }
+    return frames;
+}
+
+} // namespace sudoku

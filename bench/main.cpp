@@ -1,0 +1,65 @@
+#include "budget.h"
+
+#include <fmt/core.h>
+
+#include <map>
+
+namespace sudoku {
+namespace {
+
+std::map<std::string, Budget>& budgets() {
+    static std::map<std::string, Budget> all;
+    return all;
+}
+
+/// Prints each figure beside its budget.
+class BudgetReporter : public benchmark::BenchmarkReporter {
+public:
+    int misses = 0;
+
+    bool ReportContext(const Context&) override { return true; }
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            const Budget& budget = budgets().at(run.run_name.function_name);
+            const double figure =
+                run.counters.contains("figure") ? run.counters.at("figure").value : run.GetAdjustedRealTime();
+            const bool isMet =
+                !run.error_occurred && (budget.isMinimum ? figure >= budget.limit : figure <= budget.limit);
+            misses += isMet ? 0 : 1;
+            fmt::print("{:<72} {:>9.3f} {} {:>5} {:<7} {} {}\n", run.run_name.function_name, figure,
+                       budget.isMinimum ? ">=" : "<=", budget.limit, budget.unit, isMet ? "ok" : "MISSED",
+                       run.error_message);
+            std::fflush(stdout);
+        }
+    }
+};
+
+} // namespace
+
+bool enrolTiming(const char* what, const Budget& budget, void (*body)(benchmark::State&)) {
+    benchmark::RegisterBenchmark(what, body)
+        ->UseRealTime()
+        ->Unit(budget.unit == "us" ? benchmark::kMicrosecond : benchmark::kMillisecond);
+    return budgets().emplace(what, budget).second;
+}
+
+bool enrolFigure(const char* what, const Budget& budget, double (*measure)()) {
+    benchmark::RegisterBenchmark(what, [measure](benchmark::State& state) {
+        for (auto _ : state)
+            state.counters["figure"] = measure();
+    })->Iterations(1);
+    return budgets().emplace(what, budget).second;
+}
+
+} // namespace sudoku
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return EXIT_FAILURE;
+    sudoku::BudgetReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return reporter.misses == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/platform/http.h"
+
+#include <memory>
+
+namespace sudoku {
+
+/// HTTP through libcurl, all requests side by side on one thread that starts with the first. It speaks only
+/// http and https, verifies certificates, gives up after 30 s without data or on a reply over 16 MB, and
+/// abandons what is in flight when it goes.
+class CurlTransport : public HttpTransport {
+public:
+    CurlTransport();
+    ~CurlTransport() override;
+
+    void send(HttpRequest request, std::stop_token cancellation, Completion completion) override;
+
+private:
+    class Pump;
+    std::unique_ptr<Pump> pump_;
+};
+
+} // namespace sudoku

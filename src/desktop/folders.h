@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+namespace sudoku {
+
+/// The resources that were built or installed with the running program, ending in a slash. Throws StartError.
+std::string findResourceFolder();
+
+/// Makes the data folder, for its owner's eyes only, and keeps a second copy of the game out of it for as
+/// long as it lives: two would overwrite each other's progress. Throws StartError.
+class DataFolderLock {
+public:
+    explicit DataFolderLock(const std::string& folder);
+    DataFolderLock(const DataFolderLock&) = delete;
+    DataFolderLock& operator=(const DataFolderLock&) = delete;
+    ~DataFolderLock();
+
+private:
+    int descriptor_;
+};
+
+} // namespace sudoku

@@ -1,0 +1,86 @@
+#include "desktop/graphics/bitmap.h"
+
+#include "desktop/owned.h"
+
+#include <SDL_image.h>
+
+#include <array>
+
+namespace sudoku {
+namespace {
+
+/// Alpha, red, green and blue; the colours are weighted by alpha, so that clear pixels don't darken edges.
+using Sum = std::array<float, 4>;
+
+struct Tap {
+    int index;
+    float weight;
+};
+
+// The source pixels that make up one target pixel, along one axis.
+std::vector<Tap> tapsFor(int target, int targetLength, int start, int length) {
+    const float ratio = static_cast<float>(length) / targetLength;
+    const float reach = std::max(ratio, 1.0F);
+    const float from = (target + 0.5F) * ratio - reach / 2;
+    std::vector<Tap> taps;
+    for (int index = static_cast<int>(std::floor(from)); index < from + reach; ++index) {
+        const float covered = std::min(from + reach, index + 1.0F) - std::max<float>(from, index);
+        taps.push_back({start + std::clamp(index, 0, length - 1), covered / reach});
+    }
+    return taps;
+}
+
+void accumulate(Sum& sum, std::uint32_t pixel, float weight) {
+    const float alpha = (pixel >> 24) * weight;
+    sum[0] += alpha;
+    sum[1] += ((pixel >> 16) & 255) * alpha;
+    sum[2] += ((pixel >> 8) & 255) * alpha;
+    sum[3] += (pixel & 255) * alpha;
+}
+
+std::uint32_t pixelOf(const Sum& sum) {
+    const auto byte = [](float value) {
+        return std::min(static_cast<std::uint32_t>(value * 2 + 1) / 2, 255U);
+    };
+    if (byte(sum[0]) == 0)
+        return 0;
+    return byte(sum[0]) << 24 | byte(sum[1] / sum[0]) << 16 | byte(sum[2] / sum[0]) << 8 |
+           byte(sum[3] / sum[0]);
+}
+
+} // namespace
+
+Bitmap loadBitmap(const std::string& path) {
+    using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
+    Surface surface(IMG_Load(path.c_str()));
+    if (surface)
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!surface)
+        return {};
+    const auto* first = static_cast<const std::uint32_t*>(surface->pixels);
+    return {surface->w, surface->h, {first, first + surface->w * surface->h}};
+}
+
+Bitmap resampled(const Bitmap& source, const PixelRect& part, int width, int height) {
+    std::vector<std::vector<Tap>> columns;
+    for (int x = 0; x < width; ++x)
+        columns.push_back(tapsFor(x, width, part.x, part.width));
+
+    Bitmap result{width, height, {}};
+    result.pixels.reserve(width * height);
+    for (int y = 0; y < height; ++y) {
+        const std::vector<Tap> rows = tapsFor(y, height, part.y, part.height);
+        for (const std::vector<Tap>& column : columns) {
+            Sum sum{};
+            for (const Tap& row : rows) {
+                const std::uint32_t* line = &source.pixels[row.index * source.width];
+                for (const Tap& tap : column)
+                    accumulate(sum, line[tap.index], row.weight * tap.weight);
+            }
+            result.pixels.push_back(pixelOf(sum));
+        }
+    }
+    return result;
+}
+
+} // namespace sudoku

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "desktop/graphics/bitmap.h"
+
+#include <unordered_map>
+
+namespace sudoku {
+
+/// A text's pixels, white except for its coloured spans, and where they lie from the block's top left corner.
+struct TextImage {
+    Bitmap bitmap;
+    int left = 0;
+    int top = 0;
+};
+
+/// Text through Pango. Lines are broken once, in design units and without hinting, so a text has the same
+/// shape at every size on screen. The fonts are not touched before the first text.
+class PangoTypesetter : public Typesetter {
+public:
+    /// `language`, such as "ja" or "zh-tw", chooses among the regional forms of a character.
+    PangoTypesetter(std::string resourceFolder, std::string language);
+    ~PangoTypesetter() override;
+
+    std::shared_ptr<const TextBlock> layOut(const TextSpec& spec) override;
+    Point caretAt(const TextSpec& spec, std::size_t offset) override;
+    std::size_t offsetAt(const TextSpec& spec, Point fromTopLeft) override;
+
+    TextImage rasterise(const TextSpec& spec, float scale);
+
+private:
+    class Shaper;
+    struct SpecHash {
+        std::size_t operator()(const TextSpec& spec) const;
+    };
+
+    Shaper& shaper();
+
+    std::string resourceFolder_;
+    std::string language_;
+    std::unique_ptr<Shaper> shaper_;
+    std::unordered_map<TextSpec, std::shared_ptr<const TextBlock>, SpecHash> blocks_;
+    std::size_t sweepAt_ = 0;
+    std::uint64_t blockCount_ = 0;
+};
+
+} // namespace sudoku

@@ -1,0 +1,77 @@
+#include "desktop/graphics/picture_files.h"
+
+#include "engine/data/log.h"
+
+#include <array>
+#include <fstream>
+
+namespace sudoku {
+namespace {
+
+constexpr std::size_t decodedBudget = 2 << 20;
+
+Size sizeInPngHeader(const std::string& path) {
+    std::array<char, 24> bytes{};
+    std::ifstream(path, std::ios::binary).read(bytes.data(), bytes.size());
+    const std::string_view header(bytes.data(), bytes.size());
+    if (!header.starts_with("\x89PNG") || header.substr(12, 4) != "IHDR")
+        return {};
+    const auto numberAt = [&](std::size_t offset) {
+        std::uint32_t number = 0;
+        for (const char byte : header.substr(offset, 4))
+            number = number << 8 | static_cast<unsigned char>(byte);
+        return number;
+    };
+    return {numberAt(16), numberAt(20)};
+}
+
+} // namespace
+
+const Picture& PictureFiles::get(const std::string& path) {
+    const auto [entry, isNew] = pictures_.try_emplace(path);
+    if (isNew) {
+        entry->second = {path, sizeInPngHeader(resourceFolder_ + path)};
+        if (entry->second.size == Size())
+            logLine(LogLevel::Error, "resources", "missing picture " + path);
+    }
+    return entry->second;
+}
+
+void PictureFiles::preload(const std::string& path) {
+    if (get(path).size == Size())
+        return;
+    if (!decoder_.joinable())
+        decoder_ = std::jthread([this](const std::stop_token& stop) { decodeQueued(stop); });
+    const std::scoped_lock lock(mutex_);
+    queue_.push_back(path);
+    queueFilled_.notify_one();
+}
+
+void PictureFiles::decodeQueued(const std::stop_token& stop) {
+    while (!stop.stop_requested()) {
+        std::unique_lock lock(mutex_);
+        if (!queueFilled_.wait(lock, stop, [this] { return !queue_.empty(); }))
+            return;
+        const std::string path = std::move(queue_.front());
+        queue_.pop_front();
+        lock.unlock();
+        pixelsOf(path);
+    }
+}
+
+std::shared_ptr<const Bitmap> PictureFiles::pixelsOf(const std::string& path) {
+    // Held while decoding too: the picture library sets itself up at its first use, unguarded.
+    const std::scoped_lock lock(mutex_);
+    const auto found = std::ranges::find_if(decoded_, [&](const auto& entry) { return entry.first == path; });
+    if (found != decoded_.end()) {
+        decoded_.splice(decoded_.begin(), decoded_, found);
+        return found->second;
+    }
+    decoded_.emplace_front(path, std::make_shared<const Bitmap>(loadBitmap(resourceFolder_ + path)));
+    decodedBytes_ += decoded_.front().second->byteCount();
+    for (; decodedBytes_ > decodedBudget && decoded_.size() > 1; decoded_.pop_back())
+        decodedBytes_ -= decoded_.back().second->byteCount();
+    return decoded_.front().second;
+}
+
+} // namespace sudoku

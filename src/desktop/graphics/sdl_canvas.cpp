@@ -1,0 +1,199 @@
+#include "desktop/graphics/sdl_canvas.h"
+
+#include "engine/runtime.h"
+
+namespace sudoku {
+namespace {
+
+/// Textures may take as much memory as this many frames do.
+constexpr std::size_t framesOfTextures = 3;
+constexpr std::size_t bookkeepingBytes = 512;
+/// Scales closer than one such step share a text's texture.
+constexpr float scaleSteps = 4096;
+
+SDL_Rect toSdl(const PixelRect& area) {
+    return {area.x, area.y, area.width, area.height};
+}
+
+std::uint64_t paired(int high, int low) {
+    return std::uint64_t{static_cast<std::uint32_t>(high)} << 32 | static_cast<std::uint32_t>(low);
+}
+
+Color colorOf(std::uint32_t pixel) {
+    const auto byte = [pixel](int shift) { return static_cast<std::uint8_t>(pixel >> shift); };
+    return {byte(16), byte(8), byte(0), byte(24)};
+}
+
+Color tinted(Color color, Color tint) {
+    const auto times = [](int a, int b) { return static_cast<std::uint8_t>(a * b / 255); };
+    return {times(color.r, tint.r), times(color.g, tint.g), times(color.b, tint.b), times(color.a, tint.a)};
+}
+
+std::optional<Color> plainColorOf(const Bitmap& bitmap, const PixelRect& part) {
+    if (part.x < 0 || part.y < 0 || part.x + part.width > bitmap.width ||
+        part.y + part.height > bitmap.height)
+        return colors::clear;
+    const std::uint32_t first = bitmap.pixels[part.y * bitmap.width + part.x];
+    for (int y = part.y; y < part.y + part.height; ++y) {
+        const auto row = bitmap.pixels.begin() + y * bitmap.width + part.x;
+        if (std::count(row, row + part.width, first) != part.width)
+            return std::nullopt;
+    }
+    return colorOf(first);
+}
+
+} // namespace
+
+PixelRect letterbox(Size shape, int outputWidth, int outputHeight) {
+    const float scale = std::min(outputWidth / shape.width, outputHeight / shape.height);
+    const auto width = static_cast<int>(std::lround(shape.width * scale));
+    const auto height = static_cast<int>(std::lround(shape.height * scale));
+    return {(outputWidth - width) / 2, (outputHeight - height) / 2, width, height};
+}
+
+std::size_t SdlCanvas::KeyHash::operator()(const Key& key) const {
+    std::size_t hash = 0;
+    for (const std::uint64_t word : key)
+        hash = (hash ^ word ^ (word >> 29)) * 0x9E3779B97F4A7C15U;
+    return hash;
+}
+
+std::size_t SdlCanvas::Stamp::byteCount() const {
+    return bookkeepingBytes + (texture ? std::size_t{4} * area.width * area.height : 0);
+}
+
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, PictureFiles& pictures, PangoTypesetter& typesetter)
+    : renderer_(renderer), pictures_(pictures), typesetter_(typesetter) {}
+
+void SdlCanvas::drawFrame(Runtime& runtime) {
+    ++frame_;
+    SDL_GetRendererOutputSize(renderer_, &output_.width, &output_.height);
+    viewport_ = letterbox(runtime.visibleSize(), output_.width, output_.height);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    runtime.draw(*this);
+    SDL_RenderPresent(renderer_);
+    dropStaleStamps();
+}
+
+void SdlCanvas::forgetTextures() {
+    stamps_.clear();
+    stampBytes_ = 0;
+    overlay_.reset();
+}
+
+void SdlCanvas::dropStaleStamps() {
+    if (overlayFrame_ != frame_)
+        overlay_.reset();
+    const std::size_t budget = framesOfTextures * 4 * viewport_.width * viewport_.height;
+    if (stampBytes_ <= budget)
+        return;
+    std::vector<std::pair<std::uint64_t, Key>> byAge;
+    for (const auto& [key, stamp] : stamps_)
+        byAge.emplace_back(stamp.lastFrame, key);
+    std::ranges::sort(byAge);
+    // Going well below the budget spares the next frames this sweep.
+    for (const auto& [lastFrame, key] : byAge) {
+        if (lastFrame == frame_ || stampBytes_ <= budget * 3 / 4)
+            break;
+        stampBytes_ -= stamps_.extract(key).mapped().byteCount();
+    }
+}
+
+void SdlCanvas::setClip(const PixelRect& clip) {
+    const SDL_Rect area = toSdl({clip.x, clip.y, std::max(clip.width, 1), std::max(clip.height, 1)});
+    SDL_RenderSetClipRect(renderer_, &area);
+}
+
+void SdlCanvas::fill(const PixelRect& area, Color color) {
+    if (color.a == 0 || area.width <= 0 || area.height <= 0)
+        return;
+    const SDL_Rect target = toSdl(area);
+    SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRect(renderer_, &target);
+}
+
+SdlCanvas::Stamp SdlCanvas::makeStamp(const Bitmap& bitmap, int left, int top) const {
+    Stamp stamp{.area = {left, top, bitmap.width, bitmap.height}};
+    if (bitmap.pixels.empty())
+        return stamp;
+    stamp.isOpaque =
+        std::ranges::all_of(bitmap.pixels, [](std::uint32_t pixel) { return pixel >> 24 == 255; });
+    stamp.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                          bitmap.width, bitmap.height));
+    if (stamp.texture)
+        SDL_UpdateTexture(stamp.texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
+    return stamp;
+}
+
+SdlCanvas::Stamp SdlCanvas::makePictureStamp(const Picture& picture, const PixelRect& part,
+                                             const PixelRect& area) const {
+    const auto source = pictures_.pixelsOf(picture.path);
+    if (const auto color = plainColorOf(*source, part))
+        return {.plainColor = *color, .area = {0, 0, area.width, area.height}};
+    return makeStamp(resampled(*source, part, area.width, area.height), 0, 0);
+}
+
+template <class Maker>
+void SdlCanvas::drawStamp(const Key& key, const PixelRect& at, Color tint, Maker maker) {
+    const auto [entry, isNew] = stamps_.try_emplace(key);
+    Stamp& stamp = entry->second;
+    if (isNew) {
+        stamp = maker();
+        stampBytes_ += stamp.byteCount();
+    }
+    stamp.lastFrame = frame_;
+    const PixelRect area{at.x + stamp.area.x, at.y + stamp.area.y, stamp.area.width, stamp.area.height};
+    if (!stamp.texture) {
+        fill(area, tinted(stamp.plainColor, tint));
+        return;
+    }
+    const SDL_Rect target = toSdl(area);
+    SDL_SetTextureBlendMode(stamp.texture.get(),
+                            stamp.isOpaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(stamp.texture.get(), tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(stamp.texture.get(), tint.a);
+    SDL_RenderCopy(renderer_, stamp.texture.get(), nullptr, &target);
+}
+
+void SdlCanvas::drawPicture(const Picture& picture, const PixelRect& part, const PixelRect& area,
+                            Color tint) {
+    const Key key{reinterpret_cast<std::uintptr_t>(&picture), paired(part.x, part.y),
+                  paired(part.width, part.height), paired(area.width, area.height)};
+    drawStamp(key, area, tint, [&] { return makePictureStamp(picture, part, area); });
+}
+
+void SdlCanvas::drawText(const TextBlock& block, const PixelRect& area, float scale, Color tint) {
+    const auto steps = static_cast<std::uint64_t>(std::lround(scale * scaleSteps));
+    if (steps == 0)
+        return;
+    drawStamp({0, block.id, steps, 0}, area, tint, [&] {
+        const TextImage image = typesetter_.rasterise(block.spec, steps / scaleSteps);
+        return makeStamp(image.bitmap, image.left, image.top);
+    });
+}
+
+void SdlCanvas::beginOverlay() {
+    PixelRect size;
+    if (overlay_)
+        SDL_QueryTexture(overlay_.get(), nullptr, nullptr, &size.width, &size.height);
+    if (size != output_)
+        overlay_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET,
+                                         output_.width, output_.height));
+    overlayFrame_ = frame_;
+    SDL_SetRenderTarget(renderer_, overlay_.get());
+    setClip(viewport_);
+    fill(viewport_, colors::black);
+}
+
+void SdlCanvas::endOverlay(std::uint8_t opacity) {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    setClip(viewport_);
+    SDL_SetTextureBlendMode(overlay_.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(overlay_.get(), opacity);
+    SDL_RenderCopy(renderer_, overlay_.get(), nullptr, nullptr);
+}
+
+} // namespace sudoku

@@ -1,0 +1,59 @@
+#include "app/game_application.h"
+#include "desktop/curl_transport.h"
+#include "desktop/desktop_host.h"
+#include "desktop/folders.h"
+#include "desktop/graphics/sdl_canvas.h"
+#include "desktop/main_loop.h"
+#include "desktop/mixer_sound.h"
+#include "desktop/system_clock.h"
+#include "engine/data/log.h"
+#include "engine/runtime.h"
+#include "server/game_server.h"
+
+#include <cstdlib>
+
+namespace sudoku {
+namespace {
+
+// Each of these outlives the ones after it, and the runtime, which shuts the game down, goes first.
+void play(const LaunchOptions& options) {
+    const std::string resources = findResourceFolder();
+    const DataFolderLock lock(options.dataFolder);
+    Window window(options.window);
+
+    std::optional<server::GameServer> builtInServer;
+    if (options.serverUrl.empty())
+        builtInServer.emplace(server::Options{.dataFolder = options.dataFolder + "server"});
+
+    const UserLanguage language = languageOfEnvironment(std::getenv);
+    SystemClock clock;
+    DesktopHost host(window, language);
+    MixerSound sound(resources);
+    CurlTransport http;
+    PictureFiles pictures(resources);
+    PangoTypesetter typesetter(resources, language.name);
+    SdlCanvas canvas(window.renderer(), pictures, typesetter);
+    window.setIcon(*pictures.pixelsOf("image/default/splash-icon.png"));
+
+    Runtime game({clock, host, sound, http, pictures, typesetter, window, MainLoop::wake},
+                 {window.visibleSize().width, resources, options.dataFolder,
+                  builtInServer ? builtInServer->baseUrl() : options.serverUrl});
+    logLine(LogLevel::Debug, "main", "launch");
+    game.launch(std::make_unique<GameApplication>());
+    MainLoop(game, window, canvas).run();
+}
+
+} // namespace
+} // namespace sudoku
+
+int main(int argc, char** argv) {
+    try {
+        sudoku::deferQuitSignals();
+        if (const auto options = sudoku::parseOptions(argc, argv))
+            sudoku::play(*options);
+        return EXIT_SUCCESS;
+    } catch (const sudoku::StartError& error) {
+        sudoku::logLine(sudoku::LogLevel::Error, "sudoku", error.what());
+        return EXIT_FAILURE;
+    }
+}

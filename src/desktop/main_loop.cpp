@@ -1,0 +1,182 @@
+#include "desktop/main_loop.h"
+
+#include "desktop/graphics/sdl_canvas.h"
+#include "desktop/window.h"
+#include "engine/data/log.h"
+#include "engine/runtime.h"
+#include "engine/scene/input.h"
+
+#include <csignal>
+#include <thread>
+
+namespace sudoku {
+namespace {
+
+/// The mouse is one more finger.
+constexpr int mouseFinger = -1;
+
+sigset_t quitSignals() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    for (const int number : {SIGINT, SIGTERM, SIGHUP})
+        sigaddset(&signals, number);
+    return signals;
+}
+
+void pushEvent(SDL_EventType type) {
+    SDL_Event event{};
+    event.type = type;
+    SDL_PushEvent(&event);
+}
+
+void awaitQuitSignals(const std::stop_token& stop) {
+    const std::stop_callback interrupt(stop, [self = pthread_self()] { pthread_kill(self, SIGHUP); });
+    const sigset_t signals = quitSignals();
+    for (int number = 0; sigwait(&signals, &number) == 0 && !stop.stop_requested();)
+        pushEvent(SDL_QUIT);
+}
+
+std::optional<EditKey> editKeyOf(const SDL_Keysym& key) {
+    if ((key.sym == SDLK_v && (key.mod & KMOD_CTRL)) || (key.sym == SDLK_INSERT && (key.mod & KMOD_SHIFT)))
+        return EditKey::Paste;
+    switch (key.sym) {
+    case SDLK_BACKSPACE: return EditKey::Backspace;
+    case SDLK_DELETE: return EditKey::Delete;
+    case SDLK_LEFT: return EditKey::Left;
+    case SDLK_RIGHT: return EditKey::Right;
+    case SDLK_UP: return EditKey::Up;
+    case SDLK_DOWN: return EditKey::Down;
+    case SDLK_HOME: return EditKey::Home;
+    case SDLK_END: return EditKey::End;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return EditKey::Enter;
+    default: return std::nullopt;
+    }
+}
+
+} // namespace
+
+void deferQuitSignals() {
+    const sigset_t signals = quitSignals();
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
+void MainLoop::wake() {
+    pushEvent(SDL_USEREVENT);
+}
+
+void MainLoop::run() {
+    const std::jthread signalListener(awaitQuitSignals);
+    while (!runtime_.hasQuit()) {
+        // Time catches up before the events, so that what they start begins now and not when the sleep began.
+        runtime_.update();
+        for (SDL_Event event; !runtime_.hasQuit() && SDL_PollEvent(&event);)
+            handle(event);
+        drawIfDue();
+        if (!runtime_.hasQuit())
+            sleep();
+    }
+    runtime_.enterBackground();
+}
+
+void MainLoop::drawIfDue() {
+    const double now = runtime_.clock().steadySeconds();
+    if (now < nextFrame_)
+        return;
+    nextFrame_ = (now - nextFrame_ < frameInterval ? nextFrame_ : now) + frameInterval;
+    if (!runtime_.needsDrawing())
+        return;
+    canvas_.drawFrame(runtime_);
+    if (!std::exchange(hasDrawn_, true))
+        logLine(LogLevel::Debug, "main", "first frame");
+}
+
+void MainLoop::sleep() const {
+    const std::optional<double> due = runtime_.needsDrawing() ? 0.0 : runtime_.secondsUntilUpdate();
+    const double seconds = std::max(due.value_or(0), nextFrame_ - runtime_.clock().steadySeconds());
+    SDL_WaitEventTimeout(nullptr, due ? static_cast<int>(std::ceil(seconds * 1000)) : -1);
+}
+
+void MainLoop::handle(const SDL_Event& event) {
+    TextField* field = runtime_.input().focus();
+    switch (event.type) {
+    case SDL_QUIT: runtime_.quit(); break;
+    case SDL_WINDOWEVENT: handleWindow(event.window); break;
+    case SDL_KEYDOWN: handleKey(event.key); break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEWHEEL: handleMouse(event); break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: handleFinger(event.tfinger); break;
+    case SDL_TEXTINPUT:
+        if (field)
+            field->insertText(event.text.text);
+        break;
+    case SDL_TEXTEDITING:
+        if (field)
+            field->setComposition(event.edit.text);
+        break;
+    case SDL_RENDER_DEVICE_RESET:
+        canvas_.forgetTextures();
+        runtime_.requestDrawing();
+        break;
+    default: break;
+    }
+}
+
+void MainLoop::handleWindow(const SDL_WindowEvent& event) {
+    switch (event.event) {
+    case SDL_WINDOWEVENT_MINIMIZED: runtime_.enterBackground(); break;
+    // Some desktops never say that a minimised window is back, but it does get the focus.
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESTORED: runtime_.enterForeground(); break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED: runtime_.requestDrawing(); break;
+    default: break;
+    }
+}
+
+void MainLoop::handleMouse(const SDL_Event& event) {
+    Input& input = runtime_.input();
+    const auto at = [this](int x, int y) { return window_.toDesignUnits({x + 0.5, y + 0.5}); };
+    if (event.type == SDL_MOUSEMOTION) {
+        input.touchMoved(mouseFinger, at(event.motion.x, event.motion.y));
+    } else if (event.type == SDL_MOUSEWHEEL) {
+        input.turnWheel(at(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY);
+    } else if (event.button.button == SDL_BUTTON_LEFT && event.type == SDL_MOUSEBUTTONDOWN) {
+        // A window that is clicked is in the foreground, whatever the desktop has reported.
+        runtime_.enterForeground();
+        input.touchBegan(mouseFinger, at(event.button.x, event.button.y));
+    } else if (event.button.button == SDL_BUTTON_LEFT) {
+        input.touchEnded(mouseFinger, at(event.button.x, event.button.y));
+    }
+}
+
+void MainLoop::handleFinger(const SDL_TouchFingerEvent& event) {
+    if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT)
+        return;
+    const auto id = static_cast<int>(event.fingerId & 0x7FFFFFFF);
+    const Point location =
+        window_.toDesignUnits({event.x * window_.size().width, event.y * window_.size().height});
+    if (event.type == SDL_FINGERDOWN)
+        runtime_.input().touchBegan(id, location);
+    else if (event.type == SDL_FINGERMOTION)
+        runtime_.input().touchMoved(id, location);
+    else
+        runtime_.input().touchEnded(id, location);
+}
+
+void MainLoop::handleKey(const SDL_KeyboardEvent& event) {
+    Input& input = runtime_.input();
+    const bool isBack = event.keysym.sym == SDLK_ESCAPE || event.keysym.sym == SDLK_AC_BACK;
+    if (isBack && !event.repeat)
+        input.pressBack();
+    else if (const auto key = editKeyOf(event.keysym); key && input.focus())
+        input.focus()->pressKey(*key);
+}
+
+} // namespace sudoku

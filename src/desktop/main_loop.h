@@ -1,0 +1,43 @@
+#pragma once
+
+#include <SDL_events.h>
+
+namespace sudoku {
+
+class Runtime;
+class SdlCanvas;
+class Window;
+
+/// Holds back SIGINT, SIGTERM and SIGHUP for the main loop, which takes them as a request to close the
+/// window. Call it before starting any thread, since threads inherit the setting.
+void deferQuitSignals();
+
+/// Feeds the window's events to the runtime and draws when something has changed; otherwise it sleeps.
+class MainLoop {
+public:
+    MainLoop(Runtime& runtime, Window& window, SdlCanvas& canvas)
+        : runtime_(runtime), window_(window), canvas_(canvas) {}
+
+    /// Returns when the window is closed or the game quits, after the game has gone to the background.
+    void run();
+
+    /// Ends the loop's sleep. Any thread.
+    static void wake();
+
+private:
+    void sleep() const;
+    void drawIfDue();
+    void handle(const SDL_Event& event);
+    void handleWindow(const SDL_WindowEvent& event);
+    void handleMouse(const SDL_Event& event);
+    void handleFinger(const SDL_TouchFingerEvent& event);
+    void handleKey(const SDL_KeyboardEvent& event);
+
+    Runtime& runtime_;
+    Window& window_;
+    SdlCanvas& canvas_;
+    double nextFrame_ = 0;
+    bool hasDrawn_ = false;
+};
+
+} // namespace sudoku

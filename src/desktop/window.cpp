@@ -1,0 +1,129 @@
+#include "desktop/window.h"
+
+#include "desktop/graphics/sdl_canvas.h"
+#include "engine/runtime.h"
+
+#include <filesystem>
+
+namespace sudoku {
+namespace {
+
+/// The pages hold together between these widths; a window of a more extreme shape gets bars.
+constexpr float narrowestVisibleWidth = 960;
+constexpr float widestVisibleWidth = 5120;
+/// Leaves room for the title bar.
+constexpr float shareOfScreen = 0.92F;
+
+// Without one, OpenGL is emulated: slower to start, and larger, than SDL's own software renderer.
+bool hasGraphicsCard() {
+    std::error_code error;
+    return std::filesystem::exists("/dev/dri", error) || std::filesystem::exists("/dev/nvidiactl", error);
+}
+
+WindowSize fittedToScreen() {
+    SDL_Rect screen{0, 0, 1280, 720};
+    SDL_GetDisplayUsableBounds(0, &screen);
+    const int unit = std::max(static_cast<int>(std::min(screen.w / 9, screen.h / 16) * shareOfScreen), 20);
+    return {9 * unit, 16 * unit};
+}
+
+bool isSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+[[noreturn]] void fail(const std::string& what) {
+    throw StartError(what + ": " + SDL_GetError());
+}
+
+} // namespace
+
+Window::Video::Video() {
+    if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY") && !isSet("SDL_VIDEODRIVER"))
+        throw StartError("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+    // Left to itself, SDL would fall back on a driver that shows nothing. The environment overrides these
+    // hints.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, !isSet("WAYLAND_DISPLAY") ? "x11" : "wayland,x11");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (!hasGraphicsCard()) {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        if (!isSet("WAYLAND_DISPLAY"))
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
+    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+        fail("cannot open the display");
+}
+
+Window::Video::~Video() {
+    SDL_Quit();
+}
+
+Window::Window(std::optional<WindowSize> size) {
+    const WindowSize wanted = size ? *size : fittedToScreen();
+    const float visibleWidth = std::round(designHeight * wanted.width / wanted.height);
+    visibleSize_ = {std::clamp(visibleWidth, narrowestVisibleWidth, widestVisibleWidth), designHeight};
+    window_.reset(SDL_CreateWindow("sudoku", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, wanted.width,
+                                   wanted.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!window_)
+        fail("cannot open a window");
+    SDL_SetWindowMinimumSize(window_.get(), 90, 160);
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, hasGraphicsCard() ? SDL_RENDERER_PRESENTVSYNC : 0));
+    if (!renderer_)
+        fail("cannot draw in the window");
+    SDL_StopTextInput();
+}
+
+Size Window::size() const {
+    WindowSize size;
+    SDL_GetWindowSize(window_.get(), &size.width, &size.height);
+    return {size.width, size.height};
+}
+
+Transform Window::placement() const {
+    const PixelRect shown =
+        letterbox(visibleSize_, static_cast<int>(size().width), static_cast<int>(size().height));
+    const float scale = shown.height / visibleSize_.height;
+    return {{scale, -scale}, {shown.x, shown.y + shown.height}};
+}
+
+Point Window::toDesignUnits(Point inWindow) const {
+    return placement().undo(inWindow);
+}
+
+void Window::setIcon(const Bitmap& icon) {
+    constexpr int side = 128;
+    if (icon.pixels.empty())
+        return;
+    Bitmap small = resampled(icon, {0, 0, icon.width, icon.height}, side, side);
+    const Owned<SDL_Surface, SDL_FreeSurface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
+        small.pixels.data(), side, side, 32, side * 4, SDL_PIXELFORMAT_ARGB8888));
+    SDL_SetWindowIcon(window_.get(), surface.get());
+}
+
+void Window::minimise() {
+    SDL_MinimizeWindow(window_.get());
+}
+
+void Window::beginTextInput(const Rect& caret) {
+    const Point corner = placement().apply(Point(caret.left(), caret.top()));
+    const SDL_Rect area{static_cast<int>(corner.x), static_cast<int>(corner.y), 1,
+                        static_cast<int>(caret.height * placement().scale.x)};
+    if (!SDL_IsTextInputActive())
+        SDL_StartTextInput();
+    SDL_SetTextInputRect(&area);
+}
+
+void Window::endTextInput() {
+    SDL_StopTextInput();
+}
+
+std::string Window::clipboardText() {
+    const Owned<char, SDL_free> text(SDL_GetClipboardText());
+    return text ? text.get() : "";
+}
+
+} // namespace sudoku

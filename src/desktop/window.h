@@ -1,0 +1,52 @@
+#pragma once
+
+#include "desktop/options.h"
+#include "desktop/owned.h"
+#include "engine/core/geometry.h"
+#include "engine/platform/platform.h"
+
+#include <SDL.h>
+
+namespace sudoku {
+
+struct Bitmap;
+
+/// The game's window with its renderer, and the system's text input, which belongs to it.
+class Window : public Keyboard {
+public:
+    /// Throws StartError when there is no display.
+    explicit Window(std::optional<WindowSize> size);
+
+    SDL_Renderer* renderer() const { return renderer_.get(); }
+    /// Fixed by the window's shape when it opened.
+    Size visibleSize() const { return visibleSize_; }
+    /// From the window's coordinates, as the mouse reports them.
+    Point toDesignUnits(Point inWindow) const;
+    Size size() const;
+
+    void setIcon(const Bitmap& icon);
+    void minimise();
+
+    void beginTextInput(const Rect& caret) override;
+    void endTextInput() override;
+    std::string clipboardText() override;
+
+private:
+    /// SDL itself, from first to last.
+    struct Video {
+        Video();
+        Video(const Video&) = delete;
+        Video& operator=(const Video&) = delete;
+        ~Video();
+    };
+
+    /// From design units to the window's coordinates.
+    Transform placement() const;
+
+    Video video_;
+    Owned<SDL_Window, SDL_DestroyWindow> window_;
+    Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
+    Size visibleSize_;
+};
+
+} // namespace sudoku

@@ -1,0 +1,10 @@
+#include "gallery/gallery.h"
+
+namespace sudoku {
+
+GALLERY(Splash) {
+    Driver driver(gallery.options());
+    gallery.shoot(driver.launch(), "splash");
+}
+
+} // namespace sudoku
