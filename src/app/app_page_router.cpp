@@ -1,37 +1,44 @@
 #include "app/app_page_router.h"
 
+#include "online/daily/daily_sudoku_scene.h"
+#include "online/forum/sd_post_and_comment_list.h"
+#include "online/forum/text_form_scene.h"
+#include "online/profile/me_scene.h"
+#include "online/rankings/daily_ranking_scene.h"
+#include "online/rankings/trophy_ranking_scene.h"
+
 namespace sudoku {
 
 Ref<Scene> AppPageRouter::profile() {
-    return nullptr;
+    return MeScene::createScene();
 }
 
 Ref<Scene> AppPageRouter::dailyChallenge() {
-    return nullptr;
+    return DailySudokuScene::createScene();
 }
 
 Ref<Scene> AppPageRouter::forum() {
-    return nullptr;
+    return SdPostAndCommentList::createDailyForumScene();
 }
 
 Ref<Scene> AppPageRouter::feedback() {
-    return nullptr;
+    return FeedbackScene::createScene();
 }
 
 Ref<Scene> AppPageRouter::totalRanking() {
-    return nullptr;
+    return TotalRankingScene::createScene();
 }
 
-Ref<Scene> AppPageRouter::dailyRanking(const std::string& /*date*/, bool /*isCurrent*/) {
-    return nullptr;
+Ref<Scene> AppPageRouter::dailyRanking(const std::string& date, bool isCurrent) {
+    return DailyRankingScene::createScene(date, isCurrent);
 }
 
 Ref<Scene> AppPageRouter::stageRanking() {
-    return nullptr;
+    return GuankaRankingScene::createScene();
 }
 
-Ref<Scene> AppPageRouter::trophyRanking(int /*tab*/) {
-    return nullptr;
+Ref<Scene> AppPageRouter::trophyRanking(int tab) {
+    return TrophyRankingScene::createScene(tab);
 }
 
 Ref<Scene> AppPageRouter::stageMap() {

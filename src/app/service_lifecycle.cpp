@@ -2,29 +2,18 @@
 
 #include "engine/runtime.h"
 #include "puzzle_engine/sudoku_entry.h"
+#include "services/account.h"
 #include "services/ads_util.h"
 #include "services/audio_helper.h"
 #include "services/stats/score_utility.h"
 #include "services/storage/file_finder.h"
 #include "services/storage/resource_startup_load.h"
-#include "services/storage/sd_user_default.h"
 #include "services/storage/setting_factory.h"
 #include "services/text/app_param.h"
 #include "services/text/localizable_util.h"
 #include "services/theme/vesk_user_default.h"
-#include "services/utility.h"
 
 namespace sudoku {
-namespace {
-
-void ensureDeviceId() {
-    if (!SdUserDefault::readString(KAppDeviceId).empty())
-        return;
-    const std::string number = std::to_string(runtime().clock().randomSeed() % 1000);
-    SdUserDefault::saveString("user_" + Utility::getNowInterval() + "_" + number, KAppDeviceId, true);
-}
-
-} // namespace
 
 void startServices() {
     AppParam::getInstance();

@@ -14,4 +14,7 @@ inline bool isLoggedIn() {
     return !userToken().empty();
 }
 
+/// The name of this installation, made and stored the first time it is asked for.
+std::string ensureDeviceId();
+
 } // namespace sudoku
