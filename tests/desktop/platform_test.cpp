@@ -1,0 +1,108 @@
+#include "desktop/curl_transport.h"
+#include "desktop/graphics/sdl_canvas.h"
+#include "desktop/user_language.h"
+#include "services/text/localizable_util.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <future>
+
+namespace sudoku {
+namespace {
+
+TEST(UserLanguage, EveryTableCanBeReachedFromALocale) {
+    const char* locales[] = {"zh_CN.UTF-8", "zh_HK", "C.UTF-8", "fr_CA", "it",    "de_DE@euro", "es_MX",
+                             "ja_JP",       "ko_KR", "pl_PL",   "pt_BR", "ru_RU", "nl_BE",      "cs_CZ",
+                             "fi_FI",       "sv_SE", "da_DK",   "nn_NO", "tr_TR"};
+    int index = 0;
+    for (const char* locale : locales) {
+        const UserLanguage language = languageOfLocale(locale);
+        EXPECT_EQ(static_cast<int>(chooseLanguage(language.code, language.name)), index++) << locale;
+    }
+}
+
+TEST(UserLanguage, TheFirstVariableThatIsSetDecides) {
+    std::map<std::string, const char*> variables{
+        {"LANGUAGE", ""}, {"LC_MESSAGES", "ru_RU"}, {"LANG", "de_DE"}};
+    const auto code = [&] {
+        return languageOfEnvironment([&](const char* name) { return variables[name]; }).code;
+    };
+    EXPECT_EQ(code(), "ru");
+    variables["LANGUAGE"] = "ja:en";
+    EXPECT_EQ(code(), "ja");
+}
+
+TEST(Bitmap, ShrinksByAveragingWithoutDarkeningItsEdges) {
+    const Bitmap source{4, 1, {0xFFFF0000, 0x00000000, 0xFF000000, 0xFFFFFFFF}};
+    EXPECT_EQ(resampled(source, {0, 0, 4, 1}, 2, 1).pixels,
+              (std::vector<std::uint32_t>{0x80FF0000, 0xFF808080}));
+}
+
+TEST(Letterbox, KeepsThePicturesShape) {
+    EXPECT_EQ(letterbox({1440, 2560}, 1000, 960), (PixelRect{230, 0, 540, 960}));
+    EXPECT_EQ(letterbox({1440, 2560}, 270, 960), (PixelRect{0, 240, 270, 480}));
+}
+
+class Curl : public testing::Test {
+protected:
+    Curl() {
+        server.Post("/echo", [](const auto& request, auto& reply) {
+            reply.status = 201;
+            reply.body = request.get_header_value("X-Name") + request.body;
+        });
+        server.Get("/huge", [](const auto&, auto& reply) { reply.body.assign(17 << 20, 'x'); });
+        server.Get("/elsewhere", [](const auto&, auto& reply) { reply.set_redirect("file:///etc/passwd"); });
+        server.Get("/silent", [this](const auto&, auto&) {
+            silentWasAsked.set_value();
+            testIsOver.get_future().wait();
+        });
+        base = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
+        listener = std::jthread([this] { server.listen_after_bind(); });
+        while (!server.is_running())
+            std::this_thread::yield();
+    }
+    ~Curl() override {
+        testIsOver.set_value();
+        server.stop();
+    }
+
+    HttpResponse fetch(const HttpRequest& request) {
+        const auto reply = std::make_shared<std::promise<HttpResponse>>();
+        transport->send(request, {},
+                        [reply](HttpResponse response) { reply->set_value(std::move(response)); });
+        return reply->get_future().get();
+    }
+
+    std::promise<void> silentWasAsked;
+    std::promise<void> testIsOver;
+    httplib::Server server;
+    std::string base;
+    std::jthread listener;
+    std::optional<CurlTransport> transport{std::in_place};
+};
+
+TEST_F(Curl, RefusesHugeRepliesAndOtherProtocols) {
+    for (const std::string& url :
+         {base + "/huge", base + "/elsewhere", std::string("file:///etc/passwd"), std::string("")}) {
+        const HttpResponse response = fetch({.url = url});
+        EXPECT_EQ(response.status, 0) << url;
+        EXPECT_EQ(response.body.size(), 0U) << url;
+    }
+}
+
+TEST_F(Curl, ASilentServerHoldsUpNeitherOtherRequestsNorTheShutdown) {
+    std::atomic<bool> wasAnswered = false;
+    transport->send({.url = base + "/silent"}, {}, [&](const HttpResponse&) { wasAnswered = true; });
+    silentWasAsked.get_future().wait();
+
+    const std::string body("a\0b", 3);
+    const HttpResponse echo = fetch({HttpRequest::Method::Post, base + "/echo", {"X-Name: n"}, body});
+    EXPECT_EQ(echo.status, 201);
+    EXPECT_EQ(echo.body, 'n' + body);
+    transport.reset();
+    EXPECT_FALSE(wasAnswered);
+}
+
+} // namespace
+} // namespace sudoku

@@ -1,0 +1,107 @@
+#include "engine/core/user_data.h"
+#include "engine/data/base64.h"
+#include "engine/data/files.h"
+#include "engine/data/text.h"
+#include "support/temporary_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace sudoku {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(Plist, ReadsBackWhatItWrote) {
+    const Plist list(Plist::Dict{{"markup", "<a href=\"x\">&amp;</a>"},
+                                 {"blanks", "  "},
+                                 {"lines", " one\r\ntwo\t"},
+                                 {"empty", ""},
+                                 {"数独", Plist::Array{Plist::number(-7), Plist::Dict{}, Plist::Array{}}}});
+    EXPECT_EQ(Plist::fromXml(list.toXml()), list);
+}
+
+TEST(Plist, ReadsAnythingMalformedAsNone) {
+    const std::string whole = Plist(Plist::Dict{{"key", Plist::texts({"a", "b"})}}).toXml();
+    for (std::size_t length = 0; length < whole.size() - 1; ++length)
+        EXPECT_FALSE(Plist::fromXml(whole.substr(0, length))) << length;
+
+    std::string bottomless = "<plist>";
+    for (int depth = 0; depth < 100000; ++depth)
+        bottomless += "<array>";
+    for (const std::string& xml :
+         {std::string("<plist><dict><key>a</key></dict></plist>"),
+          std::string("<plist><dict><string>a</string><string>b</string></dict></plist>"),
+          std::string("<plist><thing/></plist>"), std::string("<dict/>"), bottomless})
+        EXPECT_FALSE(Plist::fromXml(xml)) << xml.substr(0, 80);
+}
+
+TEST(Base64, CodesBothWaysAndRefusesOtherText) {
+    for (const auto& [bytes, text] :
+         {std::pair{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foobar", "Zm9vYmFy"}, {"\xFB\xFF", "+/8="}}) {
+        EXPECT_EQ(base64::encode(bytes), text);
+        EXPECT_EQ(base64::decode(text), bytes);
+    }
+    EXPECT_EQ(base64::decode("Zm9v\r\nYg"), "foob");
+    for (const char* text : {"Z", "Zm 9v", "Zg==Zg==", "名前"})
+        EXPECT_FALSE(base64::decode(text)) << text;
+}
+
+TEST(Utf8, RepairsOnlyWhatIsBroken) {
+    EXPECT_EQ(utf8::repaired("aé数😀"), "aé数😀");
+    EXPECT_EQ(utf8::repaired("a\xE6\x95"), "a\uFFFD\uFFFD");
+    for (const char* broken : {"\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\x80", "\xE0\x80\xAF"})
+        EXPECT_FALSE(utf8::isValid(broken));
+}
+
+TEST(Files, AFailedWriteLeavesTheOldFileAndNothingElse) {
+    const TemporaryFolder folder;
+    const std::string path = folder.path() + "/game";
+    ASSERT_TRUE(files::write(path, "old"));
+
+    files::setWriteGate([](const std::string&) { return false; });
+    EXPECT_FALSE(files::write(path, "new"));
+    files::setWriteGate(nullptr);
+    EXPECT_FALSE(files::write(folder.path() + '/' + std::string(300, 'n'), "new"));
+    EXPECT_FALSE(files::write(path + std::string("\0x", 2), "new"));
+
+    EXPECT_EQ(files::read(path), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 1);
+}
+
+TEST(UserData, SurvivesARestartAndConvertsOnReading) {
+    const TemporaryFolder folder;
+    const std::string path = folder.path() + "/data";
+    const std::string bytes("\0\xFF", 2);
+    {
+        UserData data(path);
+        data.setInteger("number", -5);
+        data.setText("digits", "+12");
+        data.setText("word", "12 monkeys");
+        data.setText("huge", "99999999999");
+        data.setBytes("bytes", bytes);
+    }
+    const UserData data(path);
+    EXPECT_EQ(data.text("number"), "-5");
+    EXPECT_EQ(data.integer("digits"), 12);
+    EXPECT_EQ(data.bytes("bytes"), bytes);
+    for (const char* key : {"word", "huge", "missing"})
+        EXPECT_EQ(data.integer(key, 7), 7) << key;
+    EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST(UserData, SetsEveryDamagedFileAside) {
+    const TemporaryFolder folder;
+    const std::string path = folder.path() + "/data";
+    for (const char* damage : {"first", "second"}) {
+        ASSERT_TRUE(files::write(path, damage));
+        UserData(path).setInteger("key", 1);
+    }
+    EXPECT_EQ(files::read(path + ".damaged"), "first");
+    EXPECT_EQ(files::read(path + ".damaged2"), "second");
+    EXPECT_EQ(UserData(path).integer("key"), 1);
+}
+
+} // namespace
+} // namespace sudoku

@@ -1,0 +1,108 @@
+#include "engine/engine_fixture.h"
+#include "engine/scene/label.h"
+#include "engine/scene/sprite.h"
+
+#include <set>
+
+namespace sudoku {
+namespace {
+
+using Drawing = EngineTest;
+
+constexpr Color red{255, 0, 0, 255};
+constexpr Color blue{0, 0, 255, 255};
+
+TEST_F(Drawing, LayersArePlacedByTheirCornerAndScaleAboutTheirCentre) {
+    Layer* layer = page->add<Layer>(Size(200, 100));
+    layer->setPosition(1000, 500);
+    layer->setScale(0.5);
+    EXPECT_EQ(layer->frame(), Rect(1050, 525, 100, 50));
+    EXPECT_EQ(layer->toLocal({1150, 575}), Point(200, 100));
+    layer->anchorAtCenter();
+    EXPECT_EQ(layer->frame().center(), Point(1000, 500));
+}
+
+TEST_F(Drawing, FollowsZOrderClipsAndCascadingOpacity) {
+    Layer* window = page->add<Layer>(Size(400, 400));
+    window->setClipsChildren(true);
+    window->addChild(make<ColorLayer>(red), 1);
+    window->add<ColorLayer>(blue, Size(100, 100));
+    EXPECT_EQ(driver.pixelAt({50, 50}), red);
+    EXPECT_EQ(driver.pixelAt({450, 50}), colors::black);
+
+    window->setOpacity(0);
+    EXPECT_EQ(driver.pixelAt({300, 50}), red);
+    window->setCascadesOpacity(true);
+    EXPECT_EQ(driver.pixelAt({300, 50}), colors::black);
+}
+
+TEST_F(Drawing, EqualLinesAreEquallyThickWhereverTheyLie) {
+    ColorLayer* line = page->add<ColorLayer>(red, Size(4, 100));
+    std::set<int> thicknesses;
+    for (int x = 100; x < 108; ++x) {
+        line->setPosition(x, 0);
+        int pixels = 0;
+        for (int pixel = 34; pixel < 46; ++pixel)
+            pixels += driver.pixelAt({(pixel + 0.5) * 2560 / 960, 50}) == red ? 1 : 0;
+        thicknesses.insert(pixels);
+    }
+    EXPECT_THAT(thicknesses, ElementsAre(2));
+}
+
+TEST_F(Drawing, AMissingPictureDrawsNothingAndIsLoggedOnce) {
+    driver.allowMissingResources();
+    page->add<Sprite>("image/nothing.png");
+    page->add<NineSlice>("image/nothing.png", Size(400, 400));
+    EXPECT_EQ(driver.pixelAt({10, 10}), colors::black);
+    EXPECT_THAT(driver.log(), ElementsAre("resources: missing picture image/nothing.png"));
+}
+
+TEST_F(Drawing, EqualLabelsShareATextureAndHiddenOnesHaveNone) {
+    for (int index = 0; index < 50; ++index) {
+        page->add<Label>("7", 40, index % 2 ? red : blue)->setPosition(100 + 20 * index, 100);
+        page->add<Label>(std::to_string(index), 30)->setVisible(false);
+    }
+    driver.render();
+    EXPECT_EQ(driver.textureCount(), 1U);
+}
+
+TEST_F(Drawing, EveryScriptHasTheSameLineHeightAndBadTextIsSafe) {
+    for (const char* text : {"Sudoku", "数独です", "스도쿠", "Судоку", "سودوكو", "<b>&", "\xFF\xC0"}) {
+        Label* label = page->add<Label>(text, 60);
+        label->setPosition(700, 700);
+        EXPECT_EQ(label->height(), Typesetter::lineHeight(60)) << text;
+        EXPECT_GT(label->width(), 60) << text;
+    }
+    driver.render();
+}
+
+TEST_F(Drawing, TextStaysInsideItsBoxOrRoom) {
+    const float line = Typesetter::lineHeight(60);
+    std::string story;
+    for (int word = 0; word < 50; ++word)
+        story += word % 7 ? "word " : "paragraph\n";
+    Label* label = page->add<Label>(story, 60);
+    label->setBox({500, 0});
+    EXPECT_GT(label->height(), 10 * line);
+    label->setBox({500, 2.5 * line});
+    EXPECT_EQ(label->textSize(), Size(500, 2 * line));
+
+    for (const std::string& text : {std::string("A rather long title"), std::string(500, 'W')}) {
+        Label* title = page->add<Label>(text, 60);
+        title->shrinkToFit({400, 0});
+        EXPECT_LE(title->width(), 400);
+        EXPECT_GT(title->width(), 360);
+        EXPECT_LT(title->height(), line);
+    }
+}
+
+TEST_F(Drawing, RichTextColoursEachRun) {
+    Label* label = page->add<Label>("", 200);
+    label->setRuns({{"\u2588", red}, {"\u2588", blue}});
+    label->setPosition(700, 700);
+    EXPECT_EQ(driver.pixelAt({700 - label->width() / 4, 700}), red);
+    EXPECT_EQ(driver.pixelAt({700 + label->width() / 4, 700}), blue);
+}
+
+} // namespace
+} // namespace sudoku
