@@ -1,0 +1,51 @@
+#include "services/net/json.h"
+
+#include <gtest/gtest.h>
+
+namespace sudoku {
+namespace {
+
+using namespace std::string_literals;
+
+TEST(Json, WrongKindsAndMissingMembersGiveTheDefaults) {
+    const Json reply =
+        Json::parse(R"({"rows":[{"name":"Ann","head":3},7],"big":5000000000,"half":0.5})").value();
+    ASSERT_EQ(reply["rows"].array().size(), 2U);
+    const Json& row = reply["rows"].array()[0];
+    EXPECT_EQ(row["name"].text(), "Ann");
+    EXPECT_EQ(row["head"].integer(), 3);
+    EXPECT_EQ(row["name"].integer(-1), -1);
+    EXPECT_EQ(row["head"].text(), "");
+    EXPECT_TRUE(reply["rows"].array()[1]["no"]["such"].isNone());
+    EXPECT_EQ(reply["big"].integer(-1), -1);
+    EXPECT_EQ(reply["big"].integer64(), 5'000'000'000);
+    EXPECT_EQ(reply["half"].integer(-1), -1);
+}
+
+TEST(Json, AStatusIsAStringThatHoldsANumberAndNothingElse) {
+    EXPECT_EQ(Json::parse(R"({"status":"0"})")->status(), 0);
+    EXPECT_EQ(Json::parse(R"({"status":"-12"})")->status(), -12);
+    for (const char* text :
+         {R"({"status":0})", R"({"status":"ok"})", R"({"status":""})", R"({"status":"0x"})",
+          R"({"status":"4294967296"})", R"({"status":null})", "{}", R"(["0"])"})
+        EXPECT_EQ(Json::parse(text).value().status(), std::nullopt) << text;
+}
+
+TEST(Json, RefusesBrokenDocumentsAndSurvivesBottomlessOnes) {
+    for (const std::string& text :
+         {""s, "<html>"s, R"({"a":)"s, "{} {}"s, "{}\0x"s, std::string(200'000, '[')})
+        EXPECT_FALSE(Json::parse(text)) << text.substr(0, 20);
+    EXPECT_TRUE(Json::parse(std::string(200'000, '[') + std::string(200'000, ']')).value().isArray());
+}
+
+TEST(Json, WrittenValuesCannotBreakOutOfTheirQuotes) {
+    EXPECT_EQ(JsonObjectWriter().add("b", "x/y+é=").add("a", -7).add("c", "").text(),
+              R"({"b":"x/y+é=","a":-7,"c":""})");
+    const std::string hostile = "\",\"admin\":\"1\\\n\0."s;
+    const Json read = Json::parse(JsonObjectWriter().add("name", hostile).text()).value();
+    EXPECT_EQ(read["name"].text(), hostile);
+    EXPECT_TRUE(read["admin"].isNone());
+}
+
+} // namespace
+} // namespace sudoku

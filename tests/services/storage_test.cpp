@@ -1,0 +1,172 @@
+#include "engine/core/user_data.h"
+#include "engine/core/worker.h"
+#include "services/notifications.h"
+#include "services/services_fixture.h"
+#include "services/storage/file_finder.h"
+#include "services/storage/resource_startup_load.h"
+#include "services/storage/sd_file_util.h"
+#include "services/storage/sd_saved_item.h"
+#include "services/storage/setting_factory.h"
+
+#include <latch>
+
+namespace sudoku {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+using Files = ServicesTest;
+
+TEST_F(Files, AFailedWriteOrCopyIsReportedAndKeepsTheOldFile) {
+    const std::string path = game_.dataFolder() + "game.sd";
+    ASSERT_TRUE(SdFileUtil::writeToFile("old", path));
+    EXPECT_FALSE(SdFileUtil::copyFile("resource/no-such-file.txt", path));
+    files::setWriteGate([](const std::string&) { return false; });
+    EXPECT_FALSE(SdFileUtil::writeToFile("new", path));
+    EXPECT_FALSE(SdFileUtil::copyFile("resource/trophylist.txt", path));
+    EXPECT_EQ(SdFileUtil::readFile(path), "old");
+}
+
+TEST_F(Files, AFolderIsMadeWithItsParentsUnlessAFileHasItsName) {
+    const std::string folder = game_.dataFolder() + "a/b/c/";
+    EXPECT_TRUE(SdFileUtil::createDirectory(folder));
+    EXPECT_TRUE(SdFileUtil::createDirectory(folder));
+    ASSERT_TRUE(SdFileUtil::writeToFile("", folder + "d"));
+    EXPECT_FALSE(SdFileUtil::createDirectory(folder + "d/"));
+    EXPECT_TRUE(SdFileUtil::fileExist(folder + "d"));
+    EXPECT_EQ(SdFileUtil::readFile(folder + "d"), std::nullopt);
+}
+
+class SavedGames : public ServicesTest {
+protected:
+    std::vector<std::string> search() {
+        FileFinder* finder = FileFinder::getInstance();
+        finder->requestFindSavedSudoku();
+        game_.waitUntil([&] { return finder->isFindSavedSudokuStopped(); });
+        return finder->foundFiles();
+    }
+};
+
+TEST_F(SavedGames, EachSearchFindsTheGamesThatAreThereThen) {
+    const std::string folder = SdFileUtil::getSdSavedDirectory();
+    EXPECT_THAT(search(), IsEmpty());
+
+    ASSERT_TRUE(SdFileUtil::createDirectory(folder + "folder.sd"));
+    for (const char* name : {"a.sd", "B.SD", "c.sdx", "sd", "e.sd.bak", "folder.sd/f.sd"})
+        ASSERT_TRUE(SdFileUtil::writeToFile("game", folder + name));
+    EXPECT_THAT(search(), UnorderedElementsAre(folder + "a.sd", folder + "B.SD"));
+    EXPECT_THAT(SdFileUtil::FindAllFile(folder, "").subfolders, ElementsAre(folder + "folder.sd/"));
+
+    SdFileUtil::deleteFile(folder + "a.sd");
+    EXPECT_THAT(search(), ElementsAre(folder + "B.SD"));
+}
+
+TEST_F(SavedGames, AFileThatHasVanishedSortsFirstWithoutATime) {
+    const std::string path = game_.dataFolder() + "a.sd";
+    ASSERT_TRUE(SdFileUtil::writeToFile("game", path));
+    std::vector items{SdSavedItem::fromFile(path), SdSavedItem::fromFile(path + ".gone")};
+    sortVector(items);
+    EXPECT_EQ(items[0].creationTime, "");
+    EXPECT_THAT(items[1].creationTime, testing::MatchesRegex("20..-..-.. ..:.."));
+}
+
+using Settings = ServicesTest;
+
+TEST_F(Settings, DefaultsAreNotStoredAndChangesReachTheDiskAtOnce) {
+    EXPECT_TRUE(isSettingOn(KSettingErrorLimit));
+    EXPECT_FALSE(isSettingOn(KSettingSmartHint));
+    EXPECT_FALSE(isSettingOn("no such setting"));
+    EXPECT_FALSE(runtime().userData().contains(KSettingErrorLimit));
+
+    SettingFactory::instance()->setValueForKey(KSettingErrorLimit, 0);
+    EXPECT_EQ(UserData(game_.dataFolder() + std::string(userDataFileName)).text(KSettingErrorLimit), "0");
+    restart();
+    EXPECT_FALSE(isSettingOn(KSettingErrorLimit));
+}
+
+TEST_F(Settings, TwoThreadsShareOneRegistry) {
+    constexpr int changes = 20;
+    const auto countUp = [](const char* key) {
+        for (int i = 0; i < changes; ++i)
+            SettingFactory::instance()->setValueForKey(key,
+                                                       SettingFactory::instance()->getValueForKey(key) + 1);
+    };
+    std::thread other(countUp, KResourceExtractedSucc1);
+    countUp(KSettingAppThemeKey);
+    other.join();
+    restart();
+    EXPECT_EQ(SettingFactory::instance()->getValueForKey(KResourceExtractedSucc1), changes);
+    EXPECT_EQ(SettingFactory::instance()->getValueForKey(KSettingAppThemeKey), changes);
+}
+
+class Loader : public ServicesTest {
+protected:
+    Loader() {
+        SdFileUtil::createDirectory(SdFileUtil::getTempDirectory());
+        SdFileUtil::createDirectory(SdFileUtil::getPuzzleDirectory());
+    }
+
+    /// Runs the loader to its end, which is always the same: the bank, then one notification.
+    void load() {
+        ResourceStartupLoad* loader = ResourceStartupLoad::getInstance();
+        const auto notifications = counterOf(KNotificationPuzzleReadFinished);
+        std::optional<int> notificationsBeforeBank;
+        loader->startLoad([&] { notificationsBeforeBank = *notifications; });
+        game_.waitUntil([&] { return loader->isFinished(); }).wait(1s);
+        EXPECT_EQ(notificationsBeforeBank, 0);
+        EXPECT_EQ(*notifications, 1);
+        EXPECT_FALSE(loader->mustWaitForPuzzles());
+        EXPECT_THAT(SdFileUtil::FindAllFile(SdFileUtil::getTempDirectory(), "").files, IsEmpty());
+    }
+
+    const std::string bank_ = SdFileUtil::getPuzzleDirectory() + "puzzle/easy1.sd";
+    const std::string trophyList_ = SdFileUtil::getPuzzleDirectory() + "trophylist.txt";
+};
+
+TEST_F(Loader, UnpacksAtTheFirstStartAndTouchesNothingAtTheSecond) {
+    EXPECT_TRUE(ResourceStartupLoad::getInstance()->mustWaitForPuzzles());
+    load();
+    EXPECT_TRUE(SdFileUtil::fileExist(bank_));
+    EXPECT_EQ(SdFileUtil::readFile(trophyList_), runtime().readResource("resource/trophylist.txt"));
+
+    restart();
+    EXPECT_FALSE(ResourceStartupLoad::getInstance()->mustWaitForPuzzles());
+    files::setWriteGate([](const std::string& path) {
+        ADD_FAILURE() << "wrote " << path;
+        return true;
+    });
+    load();
+}
+
+TEST_F(Loader, AnArchiveThatWasNotUnpackedWholeIsTriedAgainAtTheNextStart) {
+    files::setWriteGate([this](const std::string& path) { return path != bank_; });
+    load();
+    EXPECT_FALSE(isSettingOn(KResourceExtractedSucc1));
+    EXPECT_TRUE(isSettingOn(KResourceExtractedSucc3));
+
+    files::setWriteGate(nullptr);
+    restart();
+    load();
+    EXPECT_TRUE(isSettingOn(KResourceExtractedSucc1));
+    EXPECT_TRUE(SdFileUtil::fileExist(bank_));
+}
+
+TEST_F(Loader, ShutdownWaitsForTheWorker) {
+    std::latch isUnpacking(1);
+    files::setWriteGate([&](const std::string& path) {
+        if (path.ends_with("/decrypt.dat"))
+            isUnpacking.count_down();
+        return true;
+    });
+    ResourceStartupLoad::getInstance()->startLoad([] { ADD_FAILURE() << "ran after the shutdown"; });
+    isUnpacking.wait();
+    game_.quit();
+    EXPECT_FALSE(Worker::isAnyRunning());
+    game_.launch().frame();
+    EXPECT_TRUE(isSettingOn(KResourceExtractedSucc1));
+}
+
+} // namespace
+} // namespace sudoku

@@ -1,0 +1,99 @@
+#include "engine/data/files.h"
+#include "services/archive/zip_archive.h"
+#include "services/archive/zip_writer.h"
+#include "support/temporary_folder.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <set>
+
+namespace sudoku {
+namespace {
+
+class Unzip : public testing::Test {
+protected:
+    bool extract(const std::string& bytes) {
+        EXPECT_TRUE(files::write(root_ + "archive.zip", bytes));
+        MivoZipArchive archive;
+        return archive.unzipOpenFile(root_ + "archive.zip") && archive.unzipFileToAndOverWrite(out_);
+    }
+
+    bool extractEntries(const std::vector<ArchiveEntry>& entries) {
+        return extract(zipInMemory(entries).value());
+    }
+
+    /// Every file but the archive, wherever it ended up.
+    std::set<std::string> writtenFiles() const {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root_))
+            if (entry.is_regular_file())
+                names.insert(entry.path().string().substr(root_.size()));
+        names.erase("archive.zip");
+        return names;
+    }
+
+    TemporaryFolder folder_;
+    std::string root_ = folder_.path() + "/";
+    std::string out_ = root_ + "out/";
+};
+
+TEST_F(Unzip, WritesEveryEntryOverWhatWasThere) {
+    const std::string large(100'000, 'x');
+    ASSERT_TRUE(extractEntries({{"a.sd", "old"}}));
+    ASSERT_TRUE(
+        extractEntries({{"a.sd", "new"}, {"empty\\", ""}, {"no/folder/entry.sd", large}, {"..b", ""}}));
+    EXPECT_EQ(files::read(out_ + "a.sd"), "new");
+    EXPECT_EQ(files::read(out_ + "no/folder/entry.sd"), large);
+    EXPECT_EQ(files::read(out_ + "..b"), "");
+    EXPECT_TRUE(files::isFolder(out_ + "empty"));
+}
+
+TEST_F(Unzip, FoldersObeyTheCreationMask) {
+    const mode_t previous = umask(022);
+    EXPECT_TRUE(extractEntries({{"folder/", ""}}));
+    EXPECT_EQ(umask(previous), 022U);
+    EXPECT_EQ(std::filesystem::status(out_ + "folder").permissions(), std::filesystem::perms{0755});
+}
+
+TEST_F(Unzip, RefusesNamesThatLeadOutOfTheFolder) {
+    for (const std::string& name :
+         std::vector<std::string>{"../x", "a/../../x", "..\\x", "a\\..\\..\\x", "\\x", root_ + "x"}) {
+        EXPECT_FALSE(extractEntries({{name, "evil"}, {"good", "kept"}})) << name;
+        EXPECT_EQ(writtenFiles(), std::set<std::string>{"out/good"}) << name;
+    }
+}
+
+TEST_F(Unzip, FailsWhenAnEntryCannotBeWritten) {
+    EXPECT_FALSE(extractEntries({{"a", "a file"}, {"a/b", "needs a folder"}}));
+    EXPECT_FALSE(extractEntries({{"c/", ""}, {"c", "a folder is in the way"}}));
+    EXPECT_EQ(writtenFiles(), std::set<std::string>{"out/a"});
+}
+
+TEST_F(Unzip, FailsOnWhatHoldsNoEntries) {
+    EXPECT_FALSE(extract("no archive"));
+    EXPECT_FALSE(extractEntries({}));
+    EXPECT_FALSE(MivoZipArchive().unzipFileToAndOverWrite(out_));
+}
+
+TEST_F(Unzip, DamageNeverYieldsAWrongFile) {
+    const std::string content = "530070000600195000098000060800060003400803001700020006";
+    const std::string sound = zipInMemory({{"bank", content}}).value();
+    int failures = 0;
+    for (std::size_t at = 0; at < sound.size(); ++at) {
+        std::filesystem::remove_all(out_);
+        std::string damaged = sound;
+        damaged[at] ^= 0x04;
+        const bool extracted = extract(damaged);
+        failures += extracted ? 0 : 1;
+        const auto names = writtenFiles();
+        ASSERT_EQ(names.size(), extracted ? 1U : 0U) << "byte " << at;
+        for (const std::string& name : names)
+            ASSERT_EQ(files::read(root_ + name), content) << "byte " << at;
+    }
+    EXPECT_GT(failures, 0);
+}
+
+} // namespace
+} // namespace sudoku
