@@ -1,0 +1,122 @@
+#include "budget.h"
+#include "server/client/protocol_client.h"
+#include "server/game_server.h"
+#include "support/temporary_folder.h"
+
+#include <SQLiteCpp/Database.h>
+
+#include <atomic>
+#include <optional>
+#include <thread>
+
+namespace sudoku::server {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int today = 2024'03'01;
+constexpr const char* slowestPack = "moresudoku/expert/1.sd.zip";
+
+struct EmptyServer {
+    TemporaryFolder folder;
+    std::optional<GameServer> server{Options{.dataFolder = folder.path(), .today = [] { return today; }}};
+    ProtocolClient client{server->baseUrl()};
+};
+
+/// 100,000 accounts that all solved today's puzzle. The one whose token we hold is last in every ranking,
+/// which makes the own row as dear as it gets.
+struct CrowdedServer : EmptyServer {
+    CrowdedServer() {
+        if (const auto problem = server->findProblem())
+            throw std::runtime_error(*problem);
+        SQLite::Database(folder.path() + "/server.db", SQLite::OPEN_READWRITE).exec(R"(
+            WITH RECURSIVE numbers (n) AS (VALUES (1) UNION ALL SELECT n + 1 FROM numbers WHERE n < 99999)
+            INSERT INTO accounts (name, password_hash, score, stage, easy)
+            SELECT 'Player ' || n, hex(zeroblob(48)), n * 7919 % 50000, n * 31 % 9000, n % 41 FROM numbers;
+            INSERT INTO daily_results (day, account, seconds)
+            SELECT 20240301, id, 60 + id * 7919 % 3000 FROM accounts;)");
+        token = client.join("Last");
+        client.uploadDaily(token, today, 9999);
+    }
+
+    std::string token;
+};
+
+/// Times a ranking page, which must hold `expected`, a JSON pointer.
+void timeRanking(benchmark::State& state, const std::string& action, const char* expected) {
+    static const CrowdedServer crowded;
+    for ([[maybe_unused]] auto pass : state) {
+        const Answer answer = crowded.client.get(action + "&n=20&token=" + crowded.token);
+        if (answer.rowCount() != 20 || answer.json(expected).empty()) {
+            state.SkipWithError("rows are missing");
+            break;
+        }
+    }
+}
+
+void downloadPack(const ProtocolClient& client) {
+    if (client.download(slowestPack).code != 200)
+        throw std::runtime_error("the pack was not served");
+}
+
+TIMING(TotalRanking, "server: total ranking with own row, 100,000 accounts", atMost(20, "ms")) {
+    timeRanking(state, "gettoalranking.action?&p=0", "/ranking");
+}
+
+TIMING(LastRankingPage, "server: last page of the stage ranking, 100,000 accounts", atMost(20, "ms")) {
+    timeRanking(state, "getguankaranking.action?&p=4999", "/data/19");
+}
+
+TIMING(TrophyRanking, "server: trophy ranking with own row, 100,000 accounts", atMost(20, "ms")) {
+    timeRanking(state, "sdtrophyranking.action?&p=0&t=sdtrophyguanka&f=easy", "/ranking");
+}
+
+TIMING(DailyRanking, "server: daily ranking with own row, 100,000 results", atMost(20, "ms")) {
+    timeRanking(state, "getdailyranking.action?&p=0", "/ranking");
+}
+
+FIGURE(FirstPack, "server: first request of an expert pack", atMost(3000, "ms")) {
+    const EmptyServer empty;
+    return millisecondsOf([&] { downloadPack(empty.client); });
+}
+
+TIMING(KeptPack, "server: later requests of a pack", atMost(20, "ms")) {
+    const EmptyServer empty;
+    downloadPack(empty.client);
+    for ([[maybe_unused]] auto pass : state)
+        downloadPack(empty.client);
+}
+
+FIGURE(Crowd, "server: failed requests of 50 clients at once", atMost(0, "requests")) {
+    const EmptyServer empty;
+    const ProtocolClient& client = empty.client;
+    std::atomic<int> failures = 0;
+    const auto count = [&](bool succeeded) { failures += succeeded ? 0 : 1; };
+    runTogether(50, [&](int index) {
+        const std::string token = client.join("Player " + std::to_string(index));
+        count(!token.empty());
+        for (int round = 0; round < 10; ++round) {
+            count(client.uploadStatus(token, round, round).status() == "0");
+            count(client.get("gettoalranking.action?&p=0&n=20&token=" + token).status() == "0");
+            count(client.publish(token, today, "Solved it").status() == "0");
+            count(client.download(slowestPack).code == 200);
+        }
+    });
+    return failures;
+}
+
+FIGURE(ServerStart, "server: start, on the game's thread", atMost(10, "ms")) {
+    const TemporaryFolder folder;
+    std::optional<GameServer> server;
+    return millisecondsOf([&] { server.emplace(Options{.dataFolder = folder.path()}); });
+}
+
+FIGURE(ServerStop, "server: stop while a pack is being made", atMost(500, "ms")) {
+    EmptyServer empty;
+    const std::jthread player([&] { empty.client.download(slowestPack); });
+    std::this_thread::sleep_for(40ms);
+    return millisecondsOf([&] { empty.server.reset(); });
+}
+
+} // namespace
+} // namespace sudoku::server
