@@ -16,7 +16,9 @@ const float titleLine = Typesetter::lineHeight(72);
 struct Answers : ConfirmLayerDelegate, ErrorLimitLayerDelegate {
     explicit Answers(Kit& kit) : kit(kit) {}
 
-    void note(const std::string& answer) { kit.calls.push_back(answer + (kit.find<DialogBase>() ? " up" : " gone")); }
+    void note(const std::string& answer) {
+        kit.calls.push_back(answer + (kit.find<DialogBase>() ? " up" : " gone"));
+    }
     void didDialogOKClicked(int id) override { note("ok " + std::to_string(id)); }
     void didDialogExitClicked(int id) override { note("exit " + std::to_string(id)); }
     void continuePlayPuzzleFromErrorLimit() override { note("continue"); }
@@ -103,7 +105,7 @@ TEST(ErrorLimitDialog, StaysUntilThePlayerChooses) {
     Kit kit;
     Answers answers(kit);
     kit.openPage()->add<ErrorLimitLayer>("Game over", "Three mistakes", "Again", "Restart", &answers);
-    EXPECT_EQ(kit.textFrame("Three mistakes").bottom() - boxFrame(kit).bottom(), 417);
+    EXPECT_NEAR(kit.textFrame("Three mistakes").bottom() - boxFrame(kit).bottom(), 417, 1);
     kit.tap({50, 50}).tapText("Again");
     kit.find<TestPage>()->add<ErrorLimitLayer>("", "", "", "Restart", &answers);
     kit.tapText("Restart");

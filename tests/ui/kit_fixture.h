@@ -2,6 +2,7 @@
 
 #include "driver/driver.h"
 #include "services/storage/setting_factory.h"
+#include "services/stored_keys.h"
 #include "ui/scene_base.h"
 
 #include <gmock/gmock.h>
@@ -43,7 +44,7 @@ struct Kit : Driver {
 };
 
 inline void chooseTheme(AppTheme theme) {
-    SettingFactory::getInstance()->setSetting(KSettingAppThemeKey, static_cast<int>(theme));
+    SettingFactory::getInstance()->setValueForKey(KSettingAppThemeKey, static_cast<int>(theme));
 }
 
 inline std::string repeated(std::string_view text, int times) {

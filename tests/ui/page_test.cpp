@@ -63,7 +63,7 @@ TEST(Page, BackKeyClosesDialogsOneByOneThenThePageThenTheGame) {
     kit.pressBack().finishTransition();
     EXPECT_EQ(depth(), 1);
     kit.pressBack();
-    EXPECT_FALSE(kit.isRunning());
+    EXPECT_TRUE(runtime().hasQuit());
 }
 
 TEST(Page, OpensOnePageForEachTimeItIsEntered) {
@@ -82,8 +82,9 @@ TEST(Page, OpensOnePageForEachTimeItIsEntered) {
 TEST(Page, ComesBackInTheThemeChosenWhileItWasCovered) {
     Kit kit;
     kit.page->addHeader("Title");
-    auto* button = kit.page->add<Image9SpriteButton>(Size(920, 156), "frame-btn-back.png", "frame-btn-back.png",
-                                                     "Play", ColorDef::getCommonBlueColor, nullptr);
+    auto* button =
+        kit.page->add<Image9SpriteButton>(Size(920, 156), "frame-btn-back.png", "frame-btn-back.png", "Play",
+                                          ColorDef::getCommonBlueColor, nullptr);
     button->setPosition(720, 1000);
     const Color formerTitleColor = ColorDef::getHeaderTitleTextColor();
 
