@@ -9,7 +9,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
-#include <algorithm>
+#include <map>
 #include <stdexcept>
 #include <unordered_set>
 
@@ -39,7 +39,8 @@ public:
         while (games.size() < count) {
             std::size_t done = games.size();
             const auto showProgress = [&] {
-                if (++done % progressStep == 0 || done == count)
+                ++done;
+                if (done % progressStep == 0 || done == count)
                     fmt::print(stderr, "\r{}: {} of {}", label, done, count);
             };
             const std::vector levels(count - games.size(), level);
@@ -61,6 +62,17 @@ private:
     std::unordered_set<std::string> solutions_;
 };
 
+/// So that the stages go on climbing within a rung. Equal ones keep their order, on every platform.
+std::vector<Game> withMostCluesFirst(const std::vector<Game>& games) {
+    std::map<int, std::vector<Game>, std::greater<>> byClues;
+    for (const Game& game : games)
+        byClues[game.puzzle.clueCount()].push_back(game);
+    std::vector<Game> sorted;
+    for (const auto& [clues, group] : byClues)
+        sorted.insert(sorted.end(), group.begin(), group.end());
+    return sorted;
+}
+
 void save(const std::vector<Game>& games, const std::string& path) {
     std::string lines;
     for (const Game& game : games)
@@ -77,11 +89,7 @@ void makeAll(const std::string& folder, std::uint64_t seed) {
     }
     for (const Rung& rung : ladder) {
         const std::string name = fmt::format("stages/{}.txt", levelInfo(rung.level).word);
-        std::vector<Game> games = maker.make(rung.level, rung.stages, name);
-        // Within a rung the stages go on climbing, by showing fewer and fewer clues.
-        std::ranges::stable_sort(games, std::greater(),
-                                 [](const Game& game) { return game.puzzle.clueCount(); });
-        save(games, folder + '/' + name);
+        save(withMostCluesFirst(maker.make(rung.level, rung.stages, name)), folder + '/' + name);
     }
 }
 
