@@ -93,7 +93,7 @@ GALLERY(KitWidgets) {
     page->append(make<WaitLayer>(getLocalString("WAIT_TEXT")));
     page->add<LoadingLayer>();
     page->add<InforNotifyLayer>()->showText(getLocalString("SAVE_DATA_ALREADY_EXIST"),
-                                            {page->width() / 2, 850});
+                                            {page->width() / 2, 300});
     gallery.shoot(driver.wait(0.5s), "kit-widgets");
 }
 
@@ -118,8 +118,10 @@ GALLERY(KitRows) {
 GALLERY(KitDialogs) {
     Driver driver(gallery.options());
     Showcase* page = Showcase::showOn(driver);
-    page->add<ConfirmLayer>(getLocalString("ME_SCENE_RESET_BTN_TITLE"),
-                            getLocalString("ME_SCENE_RESET_CONFIRM"), getLocalString("OK"));
+    page->add<ConfirmLayer>(
+        getLocalString("ME_SCENE_RESET_BTN_TITLE"),
+        formatLocalString("ME_SCENE_RESET_CONFIRM", getLocalString("SETTING_LEVEL_VALUE_EASY")),
+        getLocalString("OK"));
     gallery.shoot(driver, "kit-confirm");
     driver.pressBack();
 

@@ -26,8 +26,10 @@ constexpr double slideSeconds = 0.2;
 constexpr double pauseAfterSlide = 0.02;
 constexpr float slideRate = 2.5;
 
+// Above the rows, which would cover a part of so thin a line once their edges are rounded to pixels.
 void addSeparator(Node& panel, float y) {
-    panel.add<ThemedColorLayer>(ColorDef::getMenuItemSeparatorColor, Rect(0, y, panel.width(), separatorHeight));
+    const Rect line(0, y, panel.width(), separatorHeight);
+    panel.add<ThemedColorLayer>(ColorDef::getMenuItemSeparatorColor, line)->setZOrder(1);
 }
 
 void placeTitle(Label* label, const Rect& row, HAlign align) {
@@ -51,21 +53,17 @@ struct MenuLayer::PanelStyle {
 };
 
 MenuLayer::MenuLayer(std::vector<SdMenuItem> items, MenuLayerDelegate* delegate, MenuType type, Point point)
-    : items_(std::move(items)), delegate_(delegate), type_(type),
+    : items_(std::move(items)),
+      delegate_(delegate),
+      type_(type),
       mask_(add<ColorLayer>(ColorDef::getDialogMaskColor())) {
     setTag(KDialogTag);
     setZOrder(dialogZOrder);
     setTouchMode(TouchMode::Swallowing);
     switch (type) {
-    case MenuType::Popup:
-        layoutPopupLayer();
-        break;
-    case MenuType::BottomSheet:
-        layoutDown2UpLayer();
-        break;
-    case MenuType::DropDown:
-        layoutUp2DownLayer(point);
-        break;
+    case MenuType::Popup: layoutPopupLayer(); break;
+    case MenuType::BottomSheet: layoutDown2UpLayer(); break;
+    case MenuType::DropDown: layoutUp2DownLayer(point); break;
     }
 }
 
@@ -89,7 +87,10 @@ void MenuLayer::onTouchEnded(const Touch&) {
 }
 
 void MenuLayer::layoutPopupLayer() {
-    addPanel({.measuringFontSize = 55, .minWidth = 960, .rowPadding = 69, .rowImage = "menu-item-normal-1.png",
+    addPanel({.measuringFontSize = 55,
+              .minWidth = 960,
+              .rowPadding = 69,
+              .rowImage = "menu-item-normal-1.png",
               .align = HAlign::Center});
     centerInParent(panel_);
     panel_->setCascadesOpacity(true);
@@ -101,8 +102,11 @@ void MenuLayer::layoutUp2DownLayer(Point point) {
     Node* arrow = add<ThemedSprite>("menu-arrow.png");
     alignCenterX(arrow, point.x);
     alignTop(arrow, point.y);
-    addPanel({.measuringFontSize = panelFontSize, .minWidth = 580, .rowPadding = 103,
-              .rowImage = "transparent1.png", .align = HAlign::Left});
+    addPanel({.measuringFontSize = panelFontSize,
+              .minWidth = 580,
+              .rowPadding = 103,
+              .rowImage = "transparent1.png",
+              .align = HAlign::Left});
     alignRight(panel_, arrow->frame().right() + panelBeyondArrow);
     if (panel_->frame().left() < 0)
         alignLeft(panel_, 0);
@@ -112,17 +116,21 @@ void MenuLayer::layoutUp2DownLayer(Point point) {
 void MenuLayer::addPanel(const PanelStyle& style) {
     float panelWidth = style.minWidth;
     for (const SdMenuItem& item : items_)
-        panelWidth = std::max(panelWidth, measureText(item.title, style.measuringFontSize).width + 2 * textMargin);
+        panelWidth =
+            std::max(panelWidth, measureText(item.title, style.measuringFontSize).width + 2 * textMargin);
     panelWidth = std::min(panelWidth, width() - 2 * panelScreenMargin);
     const float rowHeight = Typesetter::lineHeight(style.measuringFontSize) + style.rowPadding;
-    panel_ = add<ThemedNineSlice>("menu-back.png", Size(panelWidth, items_.size() * rowHeight + 2 * panelPadding));
+    panel_ =
+        add<ThemedNineSlice>("menu-back.png", Size(panelWidth, items_.size() * rowHeight + 2 * panelPadding));
 
     for (std::size_t index = 0; index < items_.size(); ++index) {
         const std::size_t rowsBelow = items_.size() - 1 - index;
         const Rect row(0, panelPadding + rowsBelow * rowHeight, panelWidth, rowHeight);
-        addRowButton(index, style.rowImage, Rect(0, row.y + separatorHeight, row.width, row.height - separatorHeight));
-        placeTitle(panel_->add<ThemedLabel>(items_[index].title, panelFontSize, ColorDef::getMenuItemTextColor), row,
-                   style.align);
+        addRowButton(index, style.rowImage,
+                     Rect(0, row.y + separatorHeight, row.width, row.height - separatorHeight));
+        placeTitle(
+            panel_->add<ThemedLabel>(items_[index].title, panelFontSize, ColorDef::getMenuItemTextColor), row,
+            style.align);
         if (rowsBelow > 0)
             addSeparator(*panel_, row.y);
     }
@@ -151,7 +159,8 @@ void MenuLayer::layoutDown2UpLayer() {
 }
 
 void MenuLayer::addRowButton(std::size_t index, const char* image, const Rect& frame) {
-    auto* button = panel_->add<Button>(getImagePathWidthName(image), getImagePathWidthName("menu-item-press-1.png"));
+    auto* button =
+        panel_->add<Button>(getImagePathWidthName(image), getImagePathWidthName("menu-item-press-1.png"));
     button->setSize(frame.size());
     button->setPosition(frame.center());
     button->setTapCallback([this, index] { menuItemClicked(items_[index]); });
@@ -177,8 +186,9 @@ void MenuLayer::hideSelf() {
         return;
     mask_->setVisible(false);
     panel_->stopActions();
-    panel_->run(action::sequence({action::easeIn(action::moveTo(slideSeconds, {0, -panel_->height()}), slideRate),
-                                  action::delay(pauseAfterSlide), action::call([this] { boardDownFinish(); })}));
+    panel_->run(
+        action::sequence({action::easeIn(action::moveTo(slideSeconds, {0, -panel_->height()}), slideRate),
+                          action::delay(pauseAfterSlide), action::call([this] { boardDownFinish(); })}));
 }
 
 void MenuLayer::boardDownFinish() {
