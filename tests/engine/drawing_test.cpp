@@ -54,7 +54,7 @@ TEST_F(Drawing, AMissingPictureDrawsNothingAndIsLoggedOnce) {
     page->add<Sprite>("image/nothing.png");
     page->add<NineSlice>("image/nothing.png", Size(400, 400));
     EXPECT_EQ(driver.pixelAt({10, 10}), colors::black);
-    EXPECT_THAT(driver.log(), ElementsAre("resources: missing picture image/nothing.png"));
+    EXPECT_THAT(driver.log(), testing::Contains("resources: missing picture image/nothing.png").Times(1));
 }
 
 TEST_F(Drawing, EqualLabelsShareATextureAndHiddenOnesHaveNone) {

@@ -4,12 +4,10 @@
 #include "engine/data/descriptor.h"
 #include "server/server_fixture.h"
 #include "server/store/turns.h"
+#include "support/program.h"
 
 #include <arpa/inet.h>
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
 
 #include <csignal>
 
@@ -24,13 +22,6 @@ std::string portOf(const std::string& baseUrl) {
     return splitText(baseUrl, ":/").at(2);
 }
 
-std::string readLine(const Descriptor& source) {
-    std::string line;
-    for (char byte = 0; ::read(source.number(), &byte, 1) == 1 && byte != '\n';)
-        line += byte;
-    return line;
-}
-
 /// For what libcurl would never send.
 Descriptor sendRaw(const std::string& baseUrl, const std::string& bytes) {
     Descriptor connection(::socket(AF_INET, SOCK_STREAM, 0));
@@ -40,43 +31,9 @@ Descriptor sendRaw(const std::string& baseUrl, const std::string& bytes) {
     return connection;
 }
 
-/// The sudoku-server program, with both of its output streams in one pipe.
-class Program {
-public:
-    Program(const std::string& dataFolder, const std::string& port) {
-        std::array<int, 2> ends{};
-        EXPECT_EQ(::pipe2(ends.data(), O_CLOEXEC), 0);
-        output_.emplace(ends[0]);
-        const Descriptor writeEnd(ends[1]);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        for (const int stream : {STDOUT_FILENO, STDERR_FILENO})
-            posix_spawn_file_actions_adddup2(&actions, writeEnd.number(), stream);
-        const std::array<const char*, 6> words{SUDOKU_SERVER_PROGRAM, "--data-dir", dataFolder.c_str(),
-                                               "--port", port.c_str()};
-        EXPECT_EQ(
-            posix_spawn(&id_, words[0], &actions, nullptr, const_cast<char* const*>(words.data()), environ),
-            0);
-        posix_spawn_file_actions_destroy(&actions);
-    }
-    ~Program() { end(SIGKILL); }
-
-    std::string nextLine() const { return readLine(*output_); }
-
-    /// Sends the signal (0 for none) and waits. The exit code, or -1 when the signal killed the program.
-    int end(int signal) {
-        if (id_ <= 0)
-            return -1;
-        ::kill(id_, signal);
-        int status = 0;
-        ::waitpid(std::exchange(id_, 0), &status, 0);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-private:
-    pid_t id_ = 0;
-    std::optional<Descriptor> output_;
-};
+Program serverProgram(const std::string& dataFolder, const std::string& port) {
+    return Program({builtProgram("sudoku-server"), "--data-dir", dataFolder, "--port", port});
+}
 
 TEST_F(Lifecycle, TheGamesFirstRequestsTouchNoFile) {
     EXPECT_THAT(server->baseUrl(), MatchesRegex(R"(http://127\.0\.0\.1:[0-9]+/myweb/)"));
@@ -98,7 +55,7 @@ TEST_F(Lifecycle, AStalledClientHoldsUpNeitherOthersNorTheStop) {
         sendRaw(server->baseUrl(), "POST /myweb/sdlogin.action HTTP/1.1\r\nContent-Le");
     EXPECT_EQ(client.get("clock.action").code, 200);
     server.reset();
-    EXPECT_THAT(readLine(stalled), StartsWith("HTTP/1.1 400"));
+    EXPECT_THAT(readLine(stalled), testing::Optional(StartsWith("HTTP/1.1 400")));
     EXPECT_EQ(client.get("clock.action").code, 0);
 }
 
@@ -117,14 +74,14 @@ TEST_F(Lifecycle, ARequestIsBoundedHoweverItIsCut) {
          {"GET /myweb/clock.action HTTP/1.1\r\n" + headers + "\r\n",
           "POST /myweb/sdlogin.action HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n" + chunk,
           "GET /" + std::string(20'000, 'a') + " HTTP/1.1\r\n\r\n", std::string("\x16\x03\x01\r\n\r\n")})
-        EXPECT_THAT(readLine(sendRaw(server->baseUrl(), request)), StartsWith("HTTP/1.1 4"))
+        EXPECT_THAT(readLine(sendRaw(server->baseUrl(), request)), testing::Optional(StartsWith("HTTP/1.1 4")))
             << request.substr(0, 30);
 }
 
 TEST_F(Lifecycle, ADamagedDatabaseIsMovedAsideOnlyInsideTheGame) {
     const std::string damaged(4096, 'x');
     ASSERT_TRUE(files::write(databasePath(), damaged));
-    EXPECT_EQ(Program(folder.path(), "0").end(0), 1);
+    EXPECT_EQ(serverProgram(folder.path(), "0").end(0), 1);
     EXPECT_EQ(files::read(databasePath()), damaged);
 
     EXPECT_EQ(client.registerAs("Ann").status(), "0");
@@ -132,14 +89,14 @@ TEST_F(Lifecycle, ADamagedDatabaseIsMovedAsideOnlyInsideTheGame) {
 }
 
 TEST_F(Lifecycle, AnAnsweredWriteSurvivesAKillAndTheProgramStopsCleanly) {
-    Program first(folder.path(), "0");
+    Program first = serverProgram(folder.path(), "0");
     const std::string greeting = first.nextLine();
     const std::string url = splitText(greeting, " ").at(1);
     const ProtocolClient player(url);
     ASSERT_EQ(player.uploadStatus(player.join("Ann"), 777, 1).status(), "0");
     first.end(SIGKILL);
 
-    Program second(folder.path(), portOf(url));
+    Program second = serverProgram(folder.path(), portOf(url));
     ASSERT_EQ(second.nextLine(), greeting);
     EXPECT_EQ(player.logIn("Ann").json("/score"), "777");
     EXPECT_EQ(second.end(SIGTERM), 0);
@@ -154,7 +111,7 @@ TEST_F(Lifecycle, TheProgramSaysInOneLineWhyItCannotStart) {
          "sudoku-server: cannot listen on .*: Address already in use"},
         {file + "/data", "0", "sudoku-server: cannot keep the database in .*/file/data: .*"}};
     for (const auto& [dataFolder, port, line] : cases) {
-        Program program(dataFolder, port);
+        Program program = serverProgram(dataFolder, port);
         ASSERT_THAT(program.nextLine(), MatchesRegex(line));
         EXPECT_EQ(program.nextLine(), "");
         EXPECT_EQ(program.end(0), 1);

@@ -78,7 +78,7 @@ TEST_F(Texts, AMissingKeyIsEmptyAndLoggedOnce) {
     game_.allowMissingResources();
     EXPECT_EQ(getLocalString("NO_SUCH_KEY"), "");
     EXPECT_EQ(getLocalString("NO_SUCH_KEY"), "");
-    EXPECT_THAT(game_.log(), ElementsAre("resources: missing text: NO_SUCH_KEY"));
+    EXPECT_THAT(game_.log(), testing::Contains("resources: missing text: NO_SUCH_KEY").Times(1));
 }
 
 using Sounds = ServicesTest;

@@ -1,5 +1,6 @@
 #include "engine/scene/scene_stack.h"
 
+#include "engine/data/log.h"
 #include "engine/runtime.h"
 #include "engine/scene/input.h"
 #include "engine/scene/painter.h"
@@ -97,7 +98,7 @@ void SceneStack::advance(double seconds) {
         runtime().requestDrawing();
         if (elapsed_ + 1e-6 >= transition_.seconds) {
             finishChange();
-            tellPages(*running_, &Node::onEnterTransitionFinished);
+            announceArrival();
         }
     }
     if (!leaving_ && pending_ && !stack_.empty())
@@ -117,7 +118,12 @@ void SceneStack::beginChange() {
         finishChange();
     running_->enterStage();
     if (!leaving_)
-        tellPages(*running_, &Node::onEnterTransitionFinished);
+        announceArrival();
+}
+
+void SceneStack::announceArrival() {
+    logLine(LogLevel::Debug, "scenes", "at level " + std::to_string(levelOf(running())));
+    tellPages(*running_, &Node::onEnterTransitionFinished);
 }
 
 void SceneStack::tellPages(const Scene& scene, void (Node::*hook)()) {

@@ -58,6 +58,7 @@ private:
     void dropTop();
     void beginChange();
     void finishChange();
+    void announceArrival();
     static void tellPages(const Scene& scene, void (Node::*hook)());
 
     std::vector<Ref<Scene>> stack_;

@@ -1,0 +1,53 @@
+#include "driver/real_window.h"
+#include "support/temporary_folder.h"
+
+#include <gmock/gmock.h>
+
+namespace sudoku {
+namespace {
+
+namespace fs = std::filesystem;
+
+void expectRefusal(const std::vector<std::string>& command, const std::string& reason) {
+    Program program(command);
+    EXPECT_THAT(program.nextLine(), testing::AllOf(testing::StartsWith("sudoku: "), testing::HasSubstr(reason)));
+    EXPECT_EQ(program.nextLine(), "") << reason;
+    EXPECT_EQ(program.end(0), 1) << reason;
+}
+
+TEST(Start, SaysInOneLineWhyItCannot) {
+    const TemporaryFolder folder;
+    const std::string game = builtProgram("sudoku");
+    const std::string strayCopy = folder.path() + "/sudoku";
+    fs::copy_file(game, strayCopy);
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{game, "--fast"}, "--fast"},
+        {{game, "--window", "540"}, "WIDTHxHEIGHT"},
+        {{game, "--window", "0x960"}, "WIDTHxHEIGHT"},
+        {{game, "--server", "file:///etc/"}, "http://"},
+        {{game, "--data-dir", strayCopy + "/data"}, "cannot write"},
+        {{strayCopy}, "resources are missing"},
+        {{game}, "no display"},
+        {{"DISPLAY=:4711", game}, "cannot open the display"},
+    };
+    for (auto [command, reason] : cases) {
+        command.insert(command.begin(), {"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", "XDG_DATA_HOME=" + folder.path() + "/home"});
+        expectRefusal(command, reason);
+    }
+}
+
+TEST(Start, KeepsItsDataFolderToItselfAndLeavesOnAnInterrupt) {
+    const TemporaryFolder parent;
+    const std::string folder = parent.path() + "/new/data";
+    const VirtualDisplay display;
+    RealGame game(display, folder);
+    ASSERT_TRUE(game.logs("main: first frame")) << game.logSoFar();
+
+    EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all);
+    EXPECT_TRUE(fs::is_directory(folder + "/RootDirectory"));
+    expectRefusal(display.command({builtProgram("sudoku"), "--data-dir", folder}), "another copy");
+    EXPECT_EQ(game.stop(SIGINT), 0);
+}
+
+} // namespace
+} // namespace sudoku

@@ -1,0 +1,65 @@
+#include "driver/real_window.h"
+
+#include "engine/data/text.h"
+#include "engine/runtime.h"
+
+namespace sudoku {
+namespace {
+
+constexpr float pixelsPerUnit = 960 / designHeight;
+
+std::string pixels(float units) {
+    return std::to_string(std::lround(units * pixelsPerUnit));
+}
+
+} // namespace
+
+VirtualDisplay::VirtualDisplay() : server_({"Xvfb", "-displayfd", "1", "-screen", "0", "540x960x24", "-nolisten", "tcp", "-noreset"}) {
+    // It picks a free display and prints its number once it is ready, perhaps after some warnings.
+    while (const auto line = readLine(server_.output())) {
+        if (parseInteger(*line)) {
+            name_ = ':' + *line;
+            return;
+        }
+    }
+    throw std::runtime_error("Xvfb did not start");
+}
+
+std::vector<std::string> VirtualDisplay::command(const std::vector<std::string>& words) const {
+    std::vector<std::string> whole{"env", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", "DISPLAY=" + name_};
+    whole.insert(whole.end(), words.begin(), words.end());
+    return whole;
+}
+
+void VirtualDisplay::act(std::vector<std::string> words) const {
+    words.insert(words.begin(), "xdotool");
+    if (Program(command(words)).end(0) != 0)
+        throw std::runtime_error("xdotool failed");
+}
+
+RealGame::RealGame(const VirtualDisplay& display, const std::string& dataFolder)
+    : display_(display),
+      program_(display.command({"LANGUAGE=en", "SUDOKU_DEBUG=1", "SDL_AUDIODRIVER=dummy", "SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0",
+                                builtProgram("sudoku"), "--data-dir", dataFolder, "--window", "540x960", "--server", ""})) {}
+
+void RealGame::click(const std::vector<Point>& locations) const {
+    std::vector<std::string> words;
+    for (const Point location : locations)
+        words.insert(words.end(), {"mousemove", pixels(location.x), pixels(designHeight - location.y), "click", "--delay", "10", "1"});
+    display_.act(words);
+}
+
+bool RealGame::logs(const std::string& line, int milliseconds) {
+    while (const auto next = readLine(program_.output(), milliseconds)) {
+        log_ += *next + '\n';
+        if (*next == line)
+            return true;
+    }
+    return false;
+}
+
+bool RealGame::reachesLevel(int level, int milliseconds) {
+    return logs("scenes: at level " + std::to_string(level), milliseconds);
+}
+
+} // namespace sudoku

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/core/geometry.h"
+#include "support/program.h"
+
+namespace sudoku {
+
+/// An X server of its own that shows nothing, exactly as large as the game's window.
+class VirtualDisplay {
+public:
+    VirtualDisplay();
+    ~VirtualDisplay() { server_.end(SIGTERM); }
+
+    /// The command, made to run on this display.
+    std::vector<std::string> command(const std::vector<std::string>& words) const;
+    /// Runs xdotool to its end.
+    void act(std::vector<std::string> words) const;
+
+private:
+    Program server_;
+    std::string name_;
+};
+
+/// The real executable in a real window of 540 x 960, followed through its debug log.
+class RealGame {
+public:
+    RealGame(const VirtualDisplay& display, const std::string& dataFolder);
+
+    /// Clicks the points, given in design units, one after the other.
+    void click(const std::vector<Point>& locations) const;
+    /// Reads on until this line of the log; false when it does not come within the time.
+    bool logs(const std::string& line, int milliseconds = 120'000);
+    /// Waits until a change of scene has ended with that many scenes on the stack.
+    bool reachesLevel(int level, int milliseconds = 120'000);
+    /// Its exit code.
+    int stop(int signal = SIGTERM) { return program_.end(signal); }
+
+    pid_t id() const { return program_.id(); }
+    const std::string& logSoFar() const { return log_; }
+
+private:
+    const VirtualDisplay& display_;
+    Program program_;
+    std::string log_;
+};
+
+} // namespace sudoku
