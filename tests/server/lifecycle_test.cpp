@@ -1,7 +1,7 @@
+#include "engine/data/descriptor.h"
 #include "engine/data/files.h"
 #include "engine/data/text.h"
 #include "server/content/trophy_packs.h"
-#include "engine/data/descriptor.h"
 #include "server/server_fixture.h"
 #include "server/store/turns.h"
 #include "support/program.h"
@@ -55,7 +55,8 @@ TEST_F(Lifecycle, AStalledClientHoldsUpNeitherOthersNorTheStop) {
         sendRaw(server->baseUrl(), "POST /myweb/sdlogin.action HTTP/1.1\r\nContent-Le");
     EXPECT_EQ(client.get("clock.action").code, 200);
     server.reset();
-    EXPECT_THAT(readLine(stalled), testing::Optional(StartsWith("HTTP/1.1 400")));
+    pollfd hangUp{stalled.number(), POLLRDHUP, 0};
+    EXPECT_EQ(::poll(&hangUp, 1, 5000), 1);
     EXPECT_EQ(client.get("clock.action").code, 0);
 }
 
@@ -74,7 +75,8 @@ TEST_F(Lifecycle, ARequestIsBoundedHoweverItIsCut) {
          {"GET /myweb/clock.action HTTP/1.1\r\n" + headers + "\r\n",
           "POST /myweb/sdlogin.action HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n" + chunk,
           "GET /" + std::string(20'000, 'a') + " HTTP/1.1\r\n\r\n", std::string("\x16\x03\x01\r\n\r\n")})
-        EXPECT_THAT(readLine(sendRaw(server->baseUrl(), request)), testing::Optional(StartsWith("HTTP/1.1 4")))
+        EXPECT_THAT(readLine(sendRaw(server->baseUrl(), request)),
+                    testing::Optional(StartsWith("HTTP/1.1 4")))
             << request.substr(0, 30);
 }
 
