@@ -1,0 +1,22 @@
+#include "stages/progress/ladder.h"
+
+namespace sudoku {
+
+std::optional<GuankaItem> handOutPuzzle(const puzzle::PuzzleList& puzzles, int index, int current,
+                                        int lastIndex) {
+    if (index < 0 || index > current || index > lastIndex || index >= std::ssize(puzzles))
+        return std::nullopt;
+    const puzzle::PuzzleRecord& record = puzzles[index];
+    return GuankaItem{.puzzleText = record.gameText(),
+                      .isCurrent = index == current,
+                      .level = record.level.value_or(GameLevelType::Beginner),
+                      .index = index,
+                      .lastIndex = lastIndex};
+}
+
+bool isBestTime(int seconds, std::optional<int> best) {
+    constexpr int longestKeptTime = 999'999;
+    return seconds <= best.value_or(longestKeptTime);
+}
+
+} // namespace sudoku

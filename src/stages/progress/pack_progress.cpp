@@ -1,0 +1,77 @@
+#include "stages/progress/pack_progress.h"
+
+#include "stages/progress/ladder.h"
+
+#include <algorithm>
+#include <iterator>
+#include <numeric>
+#include <utility>
+
+namespace sudoku {
+namespace {
+
+constexpr const char* passedKey = "index";
+constexpr const char* continueKey = "lastindex";
+constexpr const char* timesKey = "array";
+
+bool isPackRecord(const Plist& content) {
+    return !content[timesKey].array().empty() && content[passedKey].integer() &&
+           content[continueKey].integer();
+}
+
+int countOrZero(const Plist& entry) {
+    return ProgressFile::countIn(entry).value_or(0);
+}
+
+} // namespace
+
+Plist PackRecord::toPlist() const {
+    Plist::Array entries;
+    for (const int time : times)
+        entries.push_back(Plist::number(time));
+    return Plist::Dict{{passedKey, Plist::number(passedCount)},
+                       {continueKey, Plist::number(continueIndex)},
+                       {timesKey, std::move(entries)}};
+}
+
+PackProgress::PackProgress(std::string path, int puzzleCount) : file_(std::move(path)) {
+    const Plist stored = file_.load(isPackRecord);
+    record_.passedCount = std::min(countOrZero(stored[passedKey]), puzzleCount);
+    record_.continueIndex = std::min(countOrZero(stored[continueKey]), puzzleCount - 1);
+    std::ranges::transform(stored[timesKey].array(), std::back_inserter(record_.times), countOrZero);
+    record_.times.resize(puzzleCount);
+    if (stored.isNone())
+        save();
+}
+
+std::optional<int> PackProgress::bestTime(int index) const {
+    const int seconds = record_.times[index];
+    return seconds > 0 ? std::optional(seconds) : std::nullopt;
+}
+
+std::int64_t PackProgress::totalSeconds() const {
+    return std::accumulate(record_.times.begin(), record_.times.end(), std::int64_t{0});
+}
+
+bool PackProgress::recordWin(int index, int seconds) {
+    if (index < 0 || index >= puzzleCount())
+        return false;
+    if (isBestTime(seconds, bestTime(index)))
+        record_.times[index] = seconds;
+    if (index == record_.passedCount)
+        ++record_.passedCount;
+    setContinueIndex(index + 1);
+    return true;
+}
+
+void PackProgress::setContinueIndex(int index) {
+    record_.continueIndex = std::clamp(index, 0, puzzleCount() - 1);
+    save();
+}
+
+void PackProgress::passAll() {
+    if (std::exchange(record_.passedCount, puzzleCount()) != puzzleCount())
+        save();
+}
+
+} // namespace sudoku

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/data/plist.h"
+
+#include <optional>
+#include <string>
+
+namespace sudoku {
+
+/// A property list of best times. One that cannot be understood is never written over: it is moved aside,
+/// and while that fails nothing is saved.
+class ProgressFile {
+public:
+    explicit ProgressFile(std::string path) : path_(std::move(path)) {}
+
+    /// An empty value when the file is missing or `isSound` refuses it.
+    Plist load(bool (*isSound)(const Plist&));
+    /// A failure leaves the old file, and the next save makes up for it.
+    void save(const Plist& content);
+
+    /// A stored time or index; none for anything but a whole number from 0 up.
+    static std::optional<int> countIn(const Plist& entry);
+
+private:
+    std::string path_;
+    bool isDamagedFileInTheWay_ = false;
+};
+
+} // namespace sudoku

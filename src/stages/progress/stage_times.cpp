@@ -1,0 +1,38 @@
+#include "stages/progress/stage_times.h"
+
+#include "stages/progress/ladder.h"
+
+namespace sudoku {
+namespace {
+
+constexpr const char* timesKey = "array";
+
+} // namespace
+
+StageTimes::StageTimes(std::string path) : file_(std::move(path)) {
+    const Plist stored = file_.load([](const Plist& content) { return content[timesKey].isArray(); });
+    for (const Plist& entry : stored[timesKey].array())
+        times_.push_back(ProgressFile::countIn(entry));
+    if (times_.size() != stageCount) {
+        times_.resize(stageCount);
+        save();
+    }
+}
+
+void StageTimes::record(int stage, int seconds) {
+    if (!isBestTime(seconds, times_[stage]))
+        return;
+    times_[stage] = seconds;
+    save();
+}
+
+void StageTimes::save() {
+    Plist::Array entries;
+    for (const std::optional<int> time : times_)
+        entries.push_back(time ? Plist::number(*time) : Plist(""));
+    Plist content;
+    content.set(timesKey, std::move(entries));
+    file_.save(content);
+}
+
+} // namespace sudoku
