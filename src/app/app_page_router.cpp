@@ -6,6 +6,7 @@
 #include "online/profile/me_scene.h"
 #include "online/rankings/daily_ranking_scene.h"
 #include "online/rankings/trophy_ranking_scene.h"
+#include "pages/tutorial/first_help_scene.h"
 
 namespace sudoku {
 
@@ -61,8 +62,8 @@ Ref<Scene> AppPageRouter::settings() {
     return nullptr;
 }
 
-Ref<Scene> AppPageRouter::tutorial(bool /*isFirstRun*/) {
-    return nullptr;
+Ref<Scene> AppPageRouter::tutorial(bool isFirstRun) {
+    return FirstHelpScene::createScene(isFirstRun);
 }
 
 } // namespace sudoku

@@ -4,6 +4,7 @@
 #include "board/board_style.h"
 #include "board/views/cell_backgrounds.h"
 #include "board/views/note_cell.h"
+#include "engine/runtime.h"
 #include "services/theme/color_def.h"
 
 namespace sudoku {

@@ -1,12 +1,6 @@
 #include "board/board_style.h"
 
-#include "engine/runtime.h"
-
 namespace sudoku {
-
-float scaleForWidth(float width) {
-    return std::min(1.0F, width / designWidth);
-}
 
 std::string numToShowNum(int number) {
     return number == 0 ? std::string() : sudokuNumToCharacter(number);

@@ -14,9 +14,6 @@ constexpr float numberFontSize(GridSizeType grid) {
     return grid == GridSizeType::Sixteen ? 60 : grid == GridSizeType::Six ? 180 : 120;
 }
 
-/// What sizes are multiplied by in a place of that width: they shrink below the design width and never grow.
-float scaleForWidth(float width);
-
 /// "1" to "9", then "A" to "G"; empty for 0.
 std::string numToShowNum(int number);
 

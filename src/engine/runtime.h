@@ -29,6 +29,12 @@ inline constexpr double frameInterval = 1.0 / 60;
 /// In the data folder.
 inline constexpr std::string_view userDataFileName = "userdata.plist";
 
+/// What fixed sizes are multiplied by in a place of that width: they shrink below the design width and never
+/// grow.
+constexpr float scaleForWidth(float width) {
+    return std::min(1.0F, width / designWidth);
+}
+
 struct RuntimeSettings {
     float visibleWidth = designWidth;
     /// Both folders exist; both paths end in a slash.

@@ -8,8 +8,8 @@
 namespace sudoku {
 namespace {
 
-constexpr std::array<const char*, Tabbar::tabCount> tabKeys{"SETTING_LEVEL_VALUE_EASY", "SETTING_LEVEL_VALUE_MEDIUM",
-                                                            "SETTING_LEVEL_VALUE_EXPERT"};
+constexpr std::array<const char*, Tabbar::tabCount> tabKeys{
+    "SETTING_LEVEL_VALUE_EASY", "SETTING_LEVEL_VALUE_MEDIUM", "SETTING_LEVEL_VALUE_EXPERT"};
 constexpr float stripHeight = 150;
 constexpr float fontSize = 60;
 constexpr float labelBottom = 45;
@@ -22,7 +22,7 @@ constexpr double slideSeconds = 0.2;
 
 Tabbar::Tabbar(ColorGetter normalColor, ColorGetter selectedColor, int index, TabbarDelegate* delegate)
     : normalColor_(normalColor), selectedColor_(selectedColor), delegate_(delegate) {
-    const float factor = std::min(1.0F, width() / designWidth);
+    const float factor = scaleForWidth(width());
     setSize({width(), stripHeight * factor});
     Node* strip = add<Layer>(Size(width() / factor, stripHeight));
     strip->setScale(factor);
