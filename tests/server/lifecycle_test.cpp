@@ -50,10 +50,17 @@ TEST_F(Lifecycle, ServesFiftyClientsAtOnce) {
     EXPECT_EQ(client.get("getdailyranking.action?&p=0&n=100").rowCount(), 50U);
 }
 
-TEST_F(Lifecycle, AStalledClientHoldsUpNeitherOthersNorTheStop) {
+TEST_F(Lifecycle, AStalledClientHoldsUpNobodyAndIsDroppedAtTheStop) {
     const Descriptor stalled =
-        sendRaw(server->baseUrl(), "POST /myweb/sdlogin.action HTTP/1.1\r\nContent-Le");
+        sendRaw(server->baseUrl(), "POST /myweb/sdlogin.action HTTP/1.1\r\n"
+                                   "Content-Length: 10\r\nExpect: 100-continue\r\n\r\n");
+    // From here on the server waits for a body that never comes.
+    ASSERT_EQ(readLine(stalled), "HTTP/1.1 100 Continue\r");
+    ASSERT_EQ(readLine(stalled), "\r");
+
     EXPECT_EQ(client.get("clock.action").code, 200);
+    char byte = 0;
+    EXPECT_EQ(::recv(stalled.number(), &byte, 1, MSG_DONTWAIT), -1) << "it should still be waiting";
     server.reset();
     pollfd hangUp{stalled.number(), POLLRDHUP, 0};
     EXPECT_EQ(::poll(&hangUp, 1, 5000), 1);
