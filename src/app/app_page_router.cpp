@@ -7,6 +7,8 @@
 #include "online/rankings/daily_ranking_scene.h"
 #include "online/rankings/trophy_ranking_scene.h"
 #include "pages/tutorial/first_help_scene.h"
+#include "stages/map/sd_stage_list.h"
+#include "stages/trophies/trophy_list_scene.h"
 
 namespace sudoku {
 
@@ -43,11 +45,11 @@ Ref<Scene> AppPageRouter::trophyRanking(int tab) {
 }
 
 Ref<Scene> AppPageRouter::stageMap() {
-    return nullptr;
+    return SdStageList::createScene();
 }
 
 Ref<Scene> AppPageRouter::trophyRoom() {
-    return nullptr;
+    return TrophyListScene::createScene();
 }
 
 Ref<Scene> AppPageRouter::editor() {

@@ -26,6 +26,8 @@ public:
 
     /// The puzzles of a trophy pack's file; null when it has none. The last pack is read only once.
     std::shared_ptr<const puzzle::PuzzleList> getTrophyPuzzleArray(const std::string& path);
+    /// For when that pack's file is to be replaced.
+    void forgetTrophyPuzzles() { trophyPuzzles_.reset(); }
 
 private:
     /// A level's position, and the one bank file that is in memory for it.

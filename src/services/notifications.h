@@ -28,6 +28,7 @@ inline constexpr const char* KNotificationTrophyFinished = "KNotificationTrophyF
 inline constexpr const char* KNotificationOldDailyFinished = "KNotificationOldDailyFinished";
 
 // From the other pages.
+/// Carries the Trophy.
 inline constexpr const char* KNotificationTrophyNeedLight = "KNotificationTrophyNeedLight";
 inline constexpr const char* KNotificationLoginSucceed = "KNotificationLoginSucceed";
 inline constexpr const char* KNotificationChangeHeadIcon = "KNotificationChangeHeadIcon";

@@ -38,6 +38,8 @@ public:
     void reload();
     /// Reads everything anew and keeps the offset, as far as the content reaches.
     void reloadInPlace();
+    /// Reads everything anew and goes to the offset, or as near as the content reaches; none for the top.
+    void reloadAt(std::optional<float> offset);
     /// Null when the row is not in view.
     Node* rowAt(int index) const;
 
@@ -50,7 +52,6 @@ protected:
     void onDragBegan() override { endHighlight(); }
 
 private:
-    void reloadAt(std::optional<float> offset);
     void showRowsInView();
     Node* takeRow();
     void retire(Node* row);

@@ -53,15 +53,14 @@ std::int64_t PackProgress::totalSeconds() const {
     return std::accumulate(record_.times.begin(), record_.times.end(), std::int64_t{0});
 }
 
-bool PackProgress::recordWin(int index, int seconds) {
+void PackProgress::recordWin(int index, int seconds) {
     if (index < 0 || index >= puzzleCount())
-        return false;
+        return;
     if (isBestTime(seconds, bestTime(index)))
         record_.times[index] = seconds;
     if (index == record_.passedCount)
         ++record_.passedCount;
     setContinueIndex(index + 1);
-    return true;
 }
 
 void PackProgress::setContinueIndex(int index) {

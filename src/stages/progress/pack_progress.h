@@ -30,9 +30,9 @@ public:
     std::optional<int> bestTime(int index) const;
     std::int64_t totalSeconds() const;
 
-    /// Keeps a best time, unlocks the next puzzle and makes it the one to continue with. False, with
-    /// nothing changed, for an index outside the pack.
-    bool recordWin(int index, int seconds);
+    /// Keeps a best time, unlocks the next puzzle and makes it the one to continue with. An index outside
+    /// the pack is ignored.
+    void recordWin(int index, int seconds);
     /// Stays within the pack.
     void setContinueIndex(int index);
     /// For a trophy that was won on another device.

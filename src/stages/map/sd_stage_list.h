@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/widgets/table_view.h"
+#include "play/guanka_item.h"
+#include "stages/map/stage_table_cell.h"
+#include "stages/progress/stage_times.h"
+#include "ui/scene_base.h"
+
+namespace sudoku {
+
+/// The stage map, which climbs from stage 1 at its bottom, a screen to a row. It hands the stages to the
+/// play page and, lying beneath that, takes down their results.
+class SdStageList : public SceneBase2,
+                    public GuankaSourceDelegate,
+                    private TableSource,
+                    private SudokuChallengeItemDelegate {
+public:
+    static Ref<Scene> createScene() { return makePageScene<SdStageList>(); }
+
+    SdStageList();
+
+    std::optional<GuankaItem> getGuankaAtIndex(int index) override;
+
+private:
+    void viewDidLoad();
+    void addButtons();
+    void showCurrentStage();
+    void showRangeMenu();
+    void didSwitchSelect(int range);
+    void didNotifyGuankaFinished(const PuzzleFinished& result);
+    void loginSucceedObserver();
+
+    int rowCount() const override;
+    float rowHeight(int /*index*/) const override { return height(); }
+    Ref<Node> createRow() override;
+    void fillRow(Node& row, int index) override;
+    void itemClicked(int row, int indexInRow) override;
+
+    StageTimes bestTimes_;
+    /// The first unsolved stage. The last one stays current when it is solved.
+    int currentStage_;
+    TableView* stageTable_ = nullptr;
+};
+
+} // namespace sudoku

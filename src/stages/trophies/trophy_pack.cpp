@@ -1,0 +1,37 @@
+#include "stages/trophies/trophy_pack.h"
+
+#include "puzzle_engine/sudoku_entry.h"
+#include "services/storage/packed_archive.h"
+#include "services/storage/sd_file_util.h"
+
+#include <algorithm>
+
+namespace sudoku::trophy_pack {
+namespace {
+
+Puzzles discard(const Trophy& trophy) {
+    SdFileUtil::deleteFile(trophy.packPath());
+    SudokuEntry::getInstance()->forgetTrophyPuzzles();
+    return nullptr;
+}
+
+} // namespace
+
+bool isInstalled(const Trophy& trophy) {
+    return SdFileUtil::fileExist(trophy.packPath());
+}
+
+Puzzles open(const Trophy& trophy) {
+    const Puzzles puzzles = SudokuEntry::getInstance()->getTrophyPuzzleArray(trophy.packPath());
+    // The puzzles unlock in order, so a single malformed one would put the trophy out of reach for good.
+    const auto isMalformed = [](const puzzle::PuzzleRecord& record) { return record.gameText().empty(); };
+    return puzzles && std::ranges::none_of(*puzzles, isMalformed) ? puzzles : discard(trophy);
+}
+
+Puzzles install(const Trophy& trophy, std::string_view archive) {
+    const bool isUnpacked = SdFileUtil::createDirectory(trophy.packFolder()) &&
+                            unpackEnciphered(archive, trophy.scratchPath(), trophy.packFolder());
+    return isUnpacked ? open(trophy) : discard(trophy);
+}
+
+} // namespace sudoku::trophy_pack

@@ -1,0 +1,105 @@
+#include "stages/trophies/trophy_table_cell.h"
+
+#include "engine/scene/layout.h"
+#include "play/views/page_scale.h"
+#include "services/theme/image_path.h"
+#include "stages/step_looks.h"
+#include "ui/lists/row_button.h"
+
+namespace sudoku {
+namespace {
+
+constexpr const char* deskImage = "trophy-desk.png";
+constexpr const char* sampleTrophyImage = "trophy/trophy-light-1.png";
+constexpr float trophyScale = 360.0F / 560;
+/// How far a trophy's foot reaches down onto the desk.
+constexpr float deskOverlap = 55;
+
+constexpr float titleFontSize = 42;
+constexpr float titleY = 120;
+/// Leaves room for the longest title, so that the arrows never have to move.
+constexpr Trophy widestTitled{.index = 998};
+constexpr float arrowGap = 8;
+constexpr float arrowMargin = 10;
+
+constexpr StepLooks looks{
+    .done = {.textColor = ColorDef::getTrophyRoomLabelPassed},
+    .current = {.textColor = ColorDef::getTrophyRoomLabelFight},
+    .locked = {.textColor = ColorDef::getTrophyRoomLabelLocked},
+};
+
+Size trophySize() {
+    return pictureSize(getImagePathWidthName(sampleTrophyImage)) * trophyScale;
+}
+
+/// The desk with its trophies, before scaling.
+Size standSize() {
+    const Size desk = pictureSize(getImagePathWidthName(deskImage));
+    return {desk.width, desk.height + trophySize().height};
+}
+
+/// Also keeps the title narrow enough for both arrows to stay under its trophy.
+Node* addArrows(Node& parent, Label& title) {
+    Node* arrows = parent.add<Node>();
+    Node* left = arrows->add<ThemedSprite>("trophy-arrow-left.png");
+    Node* right = arrows->add<ThemedSprite>("trophy-arrow-right.png");
+    title.shrinkToFit({trophySize().width - 2 * (arrowGap + left->width() + arrowMargin), 0});
+    const Point reach((title.width() + left->width()) / 2 + arrowGap, 0);
+    left->setPosition(title.position() - reach);
+    right->setPosition(title.position() + reach);
+    return arrows;
+}
+
+} // namespace
+
+float TrophyTableCell::rowHeight() {
+    return standSize().height * pageScale();
+}
+
+TrophyTableCell::TrophyTableCell(TrophyChallengeDelegate& delegate, TrophyType type)
+    : delegate_(delegate), type_(type) {
+    setSize({visibleSize().width, rowHeight()});
+    Node* stand = add<Layer>(standSize());
+    stand->setScale(pageScale());
+    centerInParent(stand);
+
+    Node* desk = stand->add<ThemedSprite>(deskImage);
+    desk->setPosition(desk->size().center());
+    for (int slot = 0; slot < slotsPerRow; ++slot)
+        addSlot(*stand, slot);
+}
+
+void TrophyTableCell::addSlot(Node& stand, int slot) {
+    const Size trophy = trophySize();
+    const float pitch = (stand.width() - trophy.width) / (slotsPerRow - 1);
+    const Point center(trophy.width / 2 + slot * pitch, stand.height() - trophy.height / 2 - deskOverlap);
+
+    auto& [group, picture, title, arrows] = slots_[slot];
+    group = stand.add<Node>();
+    picture = group->add<ThemedSprite>(sampleTrophyImage);
+    picture->setScale(trophyScale);
+    picture->setPosition(center);
+    title = group->add<ThemedLabel>(widestTitled.title(), titleFontSize, looks.current.textColor);
+    title->setPosition(center.x, titleY);
+    arrows = addArrows(*group, *title);
+
+    Button* button = stand.add<RowButton>(trophy);
+    button->setPosition(center);
+    button->setTapCallback([this, slot] { delegate_.itemClicked(trophyIn(slot)); });
+}
+
+void TrophyTableCell::updateWith(int count, int row) {
+    row_ = row;
+    for (int slot = 0; slot < slotsPerRow; ++slot) {
+        const Trophy trophy = trophyIn(slot);
+        const StepState state = stepState(trophy.index, wonTrophyCount(type_));
+        const auto& [group, picture, title, arrows] = slots_[slot];
+        group->setVisible(trophy.index < count);
+        picture->setImage(trophy.pictureName(state == StepState::Done));
+        title->setText(trophy.title());
+        title->setColorRole(looks[state].textColor);
+        arrows->setVisible(state == StepState::Current);
+    }
+}
+
+} // namespace sudoku
