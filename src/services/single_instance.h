@@ -11,9 +11,6 @@ namespace sudoku {
 template <typename Service>
 class SingleInstance {
 public:
-    SingleInstance(const SingleInstance&) = delete;
-    SingleInstance& operator=(const SingleInstance&) = delete;
-
     static Service* getInstance() {
         if (Service* existing = getInstanceNotCreate())
             return existing;
@@ -29,11 +26,13 @@ public:
     /// No other thread may be using the service. Does nothing when it was never created.
     static void releaseInstance() { const std::unique_ptr<Service> released(instance_.exchange(nullptr)); }
 
-protected:
-    SingleInstance() = default;
-    ~SingleInstance() = default;
-
 private:
+    friend Service;
+
+    SingleInstance() = default;
+    SingleInstance(const SingleInstance&) = delete;
+    SingleInstance& operator=(const SingleInstance&) = delete;
+
     static inline std::mutex mutex_;
     static inline std::atomic<Service*> instance_;
 };

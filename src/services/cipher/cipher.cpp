@@ -15,6 +15,8 @@ using Direction = DES_C::Direction;
 using RoundKeys = std::array<std::uint64_t, 16>;
 
 constexpr std::size_t blockSize = 8;
+constexpr int keyHalfBits = 28;
+constexpr std::uint64_t keyHalfMask = (1U << keyHalfBits) - 1;
 
 template <std::size_t Size>
 constexpr std::uint64_t permute(std::uint64_t bits, const Table<Size>& table) {
@@ -97,17 +99,19 @@ std::uint64_t blockAt(std::string_view bytes, std::size_t offset) {
     return block;
 }
 
+std::uint64_t rotatedKeyHalf(std::uint64_t half, int count) {
+    return (half >> count | half << (keyHalfBits - count)) & keyHalfMask;
+}
+
 RoundKeys scheduleKeys(std::uint64_t key) {
-    constexpr int halfBits = 28;
-    constexpr std::uint64_t halfMask = (1U << halfBits) - 1;
-    std::uint64_t halves = permute(key, cipher::tables::keyChoice1);
+    const std::uint64_t halves = permute(key, cipher::tables::keyChoice1);
+    std::uint64_t low = halves & keyHalfMask;
+    std::uint64_t high = halves >> keyHalfBits;
     RoundKeys keys{};
     for (std::size_t round = 0; round < keys.size(); ++round) {
-        const auto rotated = [count = cipher::tables::keyRotations[round]](std::uint64_t half) {
-            return (half >> count | half << (halfBits - count)) & halfMask;
-        };
-        halves = rotated(halves & halfMask) | rotated(halves >> halfBits) << halfBits;
-        keys[round] = permute(halves, cipher::tables::keyChoice2);
+        low = rotatedKeyHalf(low, cipher::tables::keyRotations[round]);
+        high = rotatedKeyHalf(high, cipher::tables::keyRotations[round]);
+        keys[round] = permute(low | high << keyHalfBits, cipher::tables::keyChoice2);
     }
     return keys;
 }
