@@ -36,6 +36,30 @@ void awaitQuitSignals(const std::stop_token& stop) {
         pushEvent(SDL_QUIT);
 }
 
+/// When the display goes away, as at a logout, Xlib ends the process from inside the event loop. This saves
+/// the game first.
+class LastWords {
+public:
+    explicit LastWords(Runtime& runtime) {
+        [[maybe_unused]] static const int registration = std::atexit(speak);
+        running = &runtime;
+    }
+    LastWords(const LastWords&) = delete;
+    LastWords& operator=(const LastWords&) = delete;
+    ~LastWords() { running = nullptr; }
+
+private:
+    static void speak() {
+        if (!running)
+            return;
+        running->enterBackground();
+        // Other threads are still at work, so nothing more may be torn down.
+        std::_Exit(EXIT_FAILURE);
+    }
+
+    static inline Runtime* running = nullptr;
+};
+
 std::optional<EditKey> editKeyOf(const SDL_Keysym& key) {
     if ((key.sym == SDLK_v && (key.mod & KMOD_CTRL)) || (key.sym == SDLK_INSERT && (key.mod & KMOD_SHIFT)))
         return EditKey::Paste;
@@ -68,6 +92,7 @@ void MainLoop::wake() {
 
 void MainLoop::run() {
     const std::jthread signalListener(awaitQuitSignals);
+    const LastWords lastWords(runtime_);
     while (!runtime_.hasQuit()) {
         // Time catches up before the events, so that what they start begins now and not when the sleep began.
         runtime_.update();

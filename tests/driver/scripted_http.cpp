@@ -75,11 +75,14 @@ void ScriptedHttp::forward(Pending pending) {
     std::erase_if(forwarded_, std::mem_fn(&Forwarded::isOver));
     const auto isDone = std::make_shared<std::atomic<bool>>(false);
     forwarded_.push_back({pending.cancellation, isDone});
-    network_->send(std::move(pending.request), pending.cancellation,
-                   [isDone, completion = std::move(pending.completion)](HttpResponse response) {
-                       completion(std::move(response));
-                       *isDone = true;
-                   });
+    network_->send(
+        std::move(pending.request), pending.cancellation,
+        [isDone, tamper = tamper_, completion = std::move(pending.completion)](HttpResponse response) {
+            if (tamper)
+                tamper(response);
+            completion(std::move(response));
+            *isDone = true;
+        });
 }
 
 } // namespace sudoku

@@ -23,6 +23,9 @@ public:
     void hold(const std::string& urlPart);
     void script(const std::string& urlPart, Script script);
     void clearRules() { rules_.clear(); }
+    /// Changes the real server's replies to later requests on their way back, on another thread; null for
+    /// none.
+    void setTampering(std::function<void(HttpResponse&)> tamper) { tamper_ = std::move(tamper); }
 
     /// Completes the oldest held request that matches, even one the game has cancelled. False without one.
     bool answer(const std::string& urlPart, int status, const std::string& body);
@@ -51,6 +54,7 @@ private:
     void forward(Pending pending);
 
     std::vector<std::pair<std::string, Script>> rules_;
+    std::function<void(HttpResponse&)> tamper_;
     std::vector<HttpRequest> requests_;
     std::vector<Pending> held_;
     std::vector<Forwarded> forwarded_;

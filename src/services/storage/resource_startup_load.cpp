@@ -71,6 +71,7 @@ void ResourceStartupLoad::notifyPuzzleReadFinished(const std::function<void()>& 
     if (createPuzzleBank)
         createPuzzleBank();
     finished_ = true;
+    logLine(LogLevel::Debug, "loader", "the puzzles are ready");
     runtime().notifications().post(KNotificationPuzzleReadFinished);
 }
 

@@ -1,0 +1,96 @@
+#include "engine/data/plist.h"
+#include "journeys/evening.h"
+#include "support/program.h"
+#include "support/temporary_folder.h"
+
+#include <gmock/gmock.h>
+
+namespace sudoku {
+namespace {
+
+struct Write {
+    std::string path;
+    /// None when there was no such file yet.
+    std::optional<std::string> oldSelf;
+};
+
+std::vector<std::string> namesIn(const FolderContents& contents) {
+    std::vector<std::string> names;
+    for (const auto& [name, bytes] : contents)
+        names.push_back(name);
+    return names;
+}
+
+/// Knows every write of an undisturbed evening, in order.
+class FailedWrites : public testing::Test {
+protected:
+    FailedWrites() {
+        Game::atMainPage({.dataFolder = profile.path()}).quit();
+        before = contentsOf(profile.path());
+        const TemporaryFolder folder;
+        playEveningIn(folder, [&](const std::string& path) {
+            writes.push_back({path.substr(folder.path().size() + 1), files::read(path)});
+            return true;
+        });
+        after = contentsOf(folder.path());
+    }
+    ~FailedWrites() override { files::setWriteGate(nullptr); }
+
+    void playEveningIn(const TemporaryFolder& folder,
+                       const std::function<bool(const std::string&)>& gate) const {
+        copyProfile(profile.path(), folder.path());
+        Game game({.dataFolder = folder.path()});
+        files::setWriteGate(gate);
+        playAnEvening(game);
+        files::setWriteGate(nullptr);
+    }
+
+    /// Every write in the long run, else every third.
+    static std::size_t stride() { return std::getenv("SUDOKU_LONG_TESTS") ? 1 : 3; }
+
+    void expectAWholeGameIn(const TemporaryFolder& folder) const {
+        Game game = Game::atMainPage({.dataFolder = folder.path()});
+        game.enterAnswer(game.openCells().front()).quit();
+        for (const auto& [name, bytes] : contentsOf(folder.path())) {
+            EXPECT_TRUE(after.contains(name) || before.contains(name)) << "a stray file: " << name;
+            EXPECT_TRUE((before.contains(name) && before.at(name) == bytes) || Plist::fromXml(bytes)) << name;
+        }
+    }
+
+    const TemporaryFolder profile;
+    FolderContents before;
+    FolderContents after;
+    std::vector<Write> writes;
+};
+
+TEST_F(FailedWrites, EachFailsInTurnAndTheEveningGoesOn) {
+    ASSERT_GE(writes.size(), 10U);
+    for (std::size_t failing = 0; failing < writes.size(); failing += stride()) {
+        SCOPED_TRACE("write " + std::to_string(failing) + ", of " + writes[failing].path);
+        const TemporaryFolder folder;
+        std::size_t count = 0;
+        playEveningIn(folder, [&](const std::string&) {
+            if (count == failing + 1) {
+                EXPECT_EQ(files::read(folder.path() + '/' + writes[failing].path), writes[failing].oldSelf);
+            }
+            return count++ != failing;
+        });
+        expectAWholeGameIn(folder);
+    }
+}
+
+TEST_F(FailedWrites, TheProcessIsKilledInTheMiddleOfEach) {
+    for (std::size_t fatal = 0; fatal < writes.size(); fatal += stride()) {
+        SCOPED_TRACE("write " + std::to_string(fatal) + ", of " + writes[fatal].path);
+        const TemporaryFolder folder;
+        copyProfile(profile.path(), folder.path());
+        ASSERT_EQ(Program({builtProgram("doomed-player"), folder.path(), std::to_string(fatal)}).end(0), -1);
+
+        EXPECT_EQ(files::read(folder.path() + '/' + writes[fatal].path), writes[fatal].oldSelf);
+        EXPECT_THAT(namesIn(contentsOf(folder.path())), testing::Contains(testing::HasSubstr(".writing-")));
+        expectAWholeGameIn(folder);
+    }
+}
+
+} // namespace
+} // namespace sudoku
