@@ -43,8 +43,15 @@ TEST(Ads, ProgressThatCameWithAnAccountSetsTheWinFlagToo) {
     scores.setGuankaIndex(0);
     scores.setHardIndex(1);
     EXPECT_EQ(ads::getWinFlag(), 1);
-    game.clock().step(-3 * 365 * 24 * 60 * 60.0);
+}
+
+TEST(Ads, TheWinFlagStaysClearBeforeTheFirstDayWithAds) {
+    constexpr std::int64_t october20th2021 = 1'634'731'200;
+    Game game = Game::leftWith(Game::sample(), {.unixTime = october20th2021});
+    game.store(KAllGameWinNumberKey, 20).launch();
     EXPECT_EQ(ads::getWinFlag(), 0);
+    game.clock().step(2 * twoDays);
+    EXPECT_EQ(ads::getWinFlag(), 1);
 }
 
 TEST(Ads, FollowAutomaticNotesByTheConfiguredChance) {
