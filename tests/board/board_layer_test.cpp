@@ -56,7 +56,9 @@ protected:
 };
 
 TEST_F(Board, ATapSelectsACellAndPointsOutItsAreaAndItsNumber) {
+    driver.render();
     tap(2, 3);
+    EXPECT_TRUE(runtime().needsDrawing());
     EXPECT_EQ(paperIn(2, 3), ColorDef::getBoardCellCurSelectColor());
     EXPECT_EQ(paperIn(8, 3), ColorDef::getBoardCellSameBlockColor());
     EXPECT_EQ(paperIn(0, 5), ColorDef::getBoardCellSameBlockColor());
