@@ -8,7 +8,6 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <charconv>
 #include <ctime>
 
 namespace sudoku {
@@ -130,12 +129,7 @@ std::string Utility::lowerCased(std::string_view text) {
 }
 
 int Utility::leadingInteger(std::string_view text) {
-    text = trimmed(text);
-    if (text.starts_with('+'))
-        text.remove_prefix(1);
-    int number = 0;
-    std::from_chars(text.begin(), text.end(), number);
-    return number;
+    return parseLeadingInteger(text).value_or(0);
 }
 
 bool Utility::contains(const std::vector<int>& list, int value) {

@@ -25,8 +25,9 @@ TEST(Json, WrongKindsAndMissingMembersGiveTheDefaults) {
 TEST(Json, AStatusIsAStringThatHoldsANumberAndNothingElse) {
     EXPECT_EQ(Json::parse(R"({"status":"0"})")->status(), 0);
     EXPECT_EQ(Json::parse(R"({"status":"-12"})")->status(), -12);
+    EXPECT_EQ(Json::parse(R"({"status":" +1 wrong"})")->status(), 1);
     for (const char* text :
-         {R"({"status":0})", R"({"status":"ok"})", R"({"status":""})", R"({"status":"0x"})",
+         {R"({"status":0})", R"({"status":"ok"})", R"({"status":""})", R"({"status":"x0"})",
           R"({"status":"4294967296"})", R"({"status":null})", "{}", R"(["0"])"})
         EXPECT_EQ(Json::parse(text).value().status(), std::nullopt) << text;
 }

@@ -16,6 +16,15 @@ std::optional<std::int64_t> parseInteger(std::string_view text) {
     return value;
 }
 
+std::optional<int> parseLeadingInteger(std::string_view text) {
+    text = trimmed(text);
+    if (text.starts_with('+'))
+        text.remove_prefix(1);
+    int number = 0;
+    const bool isRead = std::from_chars(text.begin(), text.end(), number).ec == std::errc();
+    return isRead ? std::optional(number) : std::nullopt;
+}
+
 std::vector<std::string> splitText(std::string_view text, std::string_view separators) {
     std::vector<std::string> pieces;
     for (std::size_t start = text.find_first_not_of(separators); start != std::string_view::npos;) {

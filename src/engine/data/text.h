@@ -11,6 +11,10 @@ namespace sudoku {
 /// The whole text as a decimal number with an optional minus sign; none for anything else or on overflow.
 std::optional<std::int64_t> parseInteger(std::string_view text);
 
+/// The number that the text starts with, after any white space and with an optional sign; none when there
+/// are no digits or it does not fit.
+std::optional<int> parseLeadingInteger(std::string_view text);
+
 /// Cuts the text at every character of `separators` and leaves out empty pieces.
 std::vector<std::string> splitText(std::string_view text, std::string_view separators);
 

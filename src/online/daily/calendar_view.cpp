@@ -75,7 +75,10 @@ std::optional<std::size_t> CalendarView::indexOf(std::string_view date) const {
 void CalendarView::markWon(std::string_view date) {
     if (const auto index = indexOf(date)) {
         buttons_[*index]->setText("");
-        add<ThemedSprite>("old-fight-win.png")->setPosition(buttons_[*index]->position());
+        Node* mark = add<ThemedSprite>("old-fight-win.png");
+        mark->setPosition(buttons_[*index]->position());
+        // At its full size it would hide the selection marker of a narrow screen.
+        mark->setScale(marker_->scale());
     }
 }
 

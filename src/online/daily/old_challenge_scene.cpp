@@ -69,7 +69,8 @@ void OldChallengeScene::didReceiveDate(const HttpReply& reply) {
 
 void OldChallengeScene::startLayoutScene(const std::string& today) {
     const auto addHeading = [this](const char* key, float fontSize) {
-        return addChild(makeCaption(getLocalString(key), fontSize, ColorDef::getOldChallengeDateTitleColor));
+        // The calendar's own title colour is the same blue, except at midnight, where it cannot be read.
+        return addChild(makeCaption(getLocalString(key), fontSize, ColorDef::getCommonBlueColor));
     };
     Node* title = addHeading("OLD_DAILY_CHALLENGE_LAST_ONES", titleFontSize);
     hangBelow(title, header_, titleGap);

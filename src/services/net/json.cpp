@@ -76,6 +76,10 @@ std::optional<int> Json::decimal() const {
     return number && std::in_range<int>(*number) ? std::optional(static_cast<int>(*number)) : std::nullopt;
 }
 
+std::optional<int> Json::status() const {
+    return parseLeadingInteger((*this)["status"].text());
+}
+
 const Json::Array& Json::array() const {
     return valueOrEmpty<Array>(value_);
 }

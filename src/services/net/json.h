@@ -36,8 +36,8 @@ public:
     const Array& array() const;
     const Json& operator[](std::string_view name) const;
 
-    /// The "status" of a server reply; 0 is success. None unless it is a string holding a number.
-    std::optional<int> status() const { return (*this)["status"].decimal(); }
+    /// The "status" of a server reply; 0 is success. None unless it is a string that starts with a number.
+    std::optional<int> status() const;
 
 private:
     friend struct JsonReader;

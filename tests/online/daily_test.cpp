@@ -1,0 +1,144 @@
+#include "engine/data/files.h"
+#include "online/daily/old_challenge_scene.h"
+#include "online/online_fixture.h"
+#include "play/files/game_files.h"
+#include "play/files/won_days.h"
+#include "play/hello_world.h"
+#include "services/stats/score_utility.h"
+#include "services/storage/setting_factory.h"
+#include "services/theme/color_def.h"
+
+namespace sudoku::online {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr const char* resumeKey = "OLD_DAILY_SCENE_CONTINUE_CONFIRM";
+constexpr const char* wonMark = "old-fight-win.png";
+
+class DailyPages : public OnlinePage {
+protected:
+    DailyPages() { scriptDailyChallenge(game); }
+
+    void openCalendar() { openPage(OldChallengeScene::createScene()); }
+    /// Leaves a game of that day in which only the last open cell is still to fill.
+    static void leaveUnfinished(const std::string& date) {
+        GameDictionary unfinished = GameDictionary::fresh(dailyGame()).value();
+        unfinished.dailyDate = date;
+        for (SdItem& cell : unfinished.cells)
+            cell.number = cell.answer;
+        unfinished.cells.at(2).number = 0;
+        ASSERT_TRUE(unfinished.save(game_files::unfinishedPastDaily()));
+    }
+};
+
+TEST_F(DailyPages, AnUnsoundDateOrPuzzleIsAFailure) {
+    game.http().reply("everydaysd/", 200, dailyGame().substr(0, 81));
+    openPage(pageRouter().dailyChallenge());
+    EXPECT_TRUE(shows(failureKey));
+    EXPECT_FALSE(shows("DAILY_SUDOKU_DIALOG_BTN_PLAY"));
+
+    game.http().reply("clock.action", 200, R"({"data":"../../x"})");
+    openPage(pageRouter().dailyChallenge());
+    EXPECT_TRUE(shows(failureKey));
+    openCalendar();
+    EXPECT_TRUE(shows(failureKey));
+    EXPECT_THAT(queries("everydaysd/"), ElementsAre("name=everydaysd/2024/20240315.txt"));
+}
+
+TEST_F(DailyPages, TheForumIsOpenWhileThePageWaitsAndAThemeIsFollowed) {
+    game.http().hold("clock.action");
+    openPage(pageRouter().dailyChallenge());
+    chooseFromMenu("SD_FORUM_RIGHT_TOP_BTN");
+    EXPECT_TRUE(shows("SD_FORUM_HEAD_TITLE"));
+
+    game.http().answer("clock.action", 200, R"({"data":"20231231"})");
+    game.wait(0.1s);
+    SettingFactory::instance()->setValueForKey(KSettingAppThemeKey, 2);
+    settle(game.pressBack());
+    EXPECT_EQ(game.screen().findText("2023/12/31").value().color, ColorDef::getCommonBlueColor());
+    EXPECT_EQ(game.screen().findText("9").value().color, ColorDef::getBoardNumLabelColorOrg());
+}
+
+TEST_F(DailyPages, TheCalendarForgetsOldWinsAndMarksTheOthers) {
+    WonDays won;
+    for (const char* date : {"20240213", "20240305", today})
+        won.add(date);
+    won.save();
+    openCalendar();
+    EXPECT_TRUE(game.showsPicture(wonMark));
+    EXPECT_FALSE(game.showsText("5"));
+    EXPECT_FALSE(WonDays::load().contains("20240213"));
+    EXPECT_TRUE(WonDays::load().contains(today));
+}
+
+TEST_F(DailyPages, ADamagedRecordIsKeptAside) {
+    ASSERT_TRUE(files::write(WonDays::path(), "<plist><dict><key>arr"));
+    openCalendar();
+    EXPECT_EQ(files::read(WonDays::path() + ".damaged"), "<plist><dict><key>arr");
+    EXPECT_TRUE(files::isFile(WonDays::path()));
+}
+
+TEST_F(DailyPages, PlayStartsTheDayThatWasAskedFor) {
+    game.http().hold("everydaysd/");
+    openCalendar();
+    game.tapText("29");
+    press("PLAY");
+    game.http().answer("everydaysd/", 404, dailyGame());
+    EXPECT_TRUE(showsKey(game.wait(1s), failureKey));
+
+    press("PLAY");
+    game.tapText("3").takeSounds();
+    press("PLAY");
+    EXPECT_THAT(game.takeSounds(), IsEmpty());
+    EXPECT_THAT(queries("everydaysd/"),
+                testing::AllOf(testing::SizeIs(2), testing::Each(testing::EndsWith("20240229.txt"))));
+    game.http().answer("everydaysd/", 200, dailyGame());
+    EXPECT_TRUE(game.waitForBoard().showsText("20240229"));
+}
+
+TEST_F(DailyPages, ALatePuzzleStartsNoGameOverAnotherPage) {
+    game.http().hold("everydaysd/");
+    for (const bool leaves : {true, false}) {
+        openCalendar();
+        press("PLAY");
+        if (leaves)
+            game.pressBack();
+        else
+            tapKey(game, "OLD_DAILY_CHALLENGE_RANKING_BTN_TITLE");
+        ASSERT_TRUE(game.http().answer("everydaysd/", 200, dailyGame()));
+        EXPECT_FALSE(game.wait(2s).find<HelloWorld>());
+    }
+}
+
+TEST_F(DailyPages, AResumedDayScoresOnlyItsFirstWin) {
+    for (int round = 0; round < 2; ++round) {
+        leaveUnfinished("20240310");
+        openCalendar();
+        press("OK");
+        ASSERT_EQ(game.waitForBoard().openCells().size(), 1U);
+        game.win();
+        EXPECT_TRUE(WonDays::load().contains("20240310"));
+        EXPECT_EQ(ScoreUtility::getInstance()->getCurScore(), 80);
+    }
+}
+
+TEST_F(DailyPages, OnlyClosingTheOfferGivesUpAnUnfinishedGame) {
+    leaveUnfinished("20240213");
+    openCalendar();
+    EXPECT_FALSE(shows(resumeKey)) << "that day has left the calendar";
+
+    leaveUnfinished("20240214");
+    openCalendar();
+    ASSERT_TRUE(shows(resumeKey));
+    game.pressBack();
+    EXPECT_TRUE(files::isFile(game_files::unfinishedPastDaily()));
+
+    openCalendar();
+    game.tapPicture("dlg-close.png");
+    EXPECT_FALSE(files::isFile(game_files::unfinishedPastDaily()));
+}
+
+} // namespace
+} // namespace sudoku::online
