@@ -1,11 +1,14 @@
 #include "app/app_page_router.h"
 
+#include "editor/saved_games/sd_list_scene.h"
+#include "editor/sd_editor_scene.h"
 #include "online/daily/daily_sudoku_scene.h"
 #include "online/forum/sd_post_and_comment_list.h"
 #include "online/forum/text_form_scene.h"
 #include "online/profile/me_scene.h"
 #include "online/rankings/daily_ranking_scene.h"
 #include "online/rankings/trophy_ranking_scene.h"
+#include "pages/settings/setting_scene.h"
 #include "pages/tutorial/first_help_scene.h"
 #include "stages/map/sd_stage_list.h"
 #include "stages/trophies/trophy_list_scene.h"
@@ -53,15 +56,15 @@ Ref<Scene> AppPageRouter::trophyRoom() {
 }
 
 Ref<Scene> AppPageRouter::editor() {
-    return nullptr;
+    return SdEditorScene::createScene();
 }
 
 Ref<Scene> AppPageRouter::savedGames() {
-    return nullptr;
+    return SdListScene::createScene();
 }
 
 Ref<Scene> AppPageRouter::settings() {
-    return nullptr;
+    return SettingScene::createScene();
 }
 
 Ref<Scene> AppPageRouter::tutorial(bool isFirstRun) {

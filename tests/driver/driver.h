@@ -115,6 +115,14 @@ public:
         const std::vector<T*> found = findAll<T>();
         return found.empty() ? nullptr : found.back();
     }
+    /// The same, but it throws when there is none.
+    template <class T>
+    T& shown() const {
+        T* node = find<T>();
+        if (!node)
+            throw std::runtime_error("this is another page; the screen shows " + screen().describe());
+        return *node;
+    }
 
     /// Really draws a frame, 960 pixels high, with the software renderer.
     void render();

@@ -20,14 +20,6 @@ constexpr Seconds animationTime = 0.35s;
 
 } // namespace
 
-template <class T>
-T& Game::shown() const {
-    T* node = find<T>();
-    if (!node)
-        throw std::runtime_error("this is no play page; the screen shows " + screen().describe());
-    return *node;
-}
-
 Game Game::atMainPage(DriverOptions options) {
     Game game(std::move(options));
     game.launch();

@@ -70,8 +70,6 @@ public:
     std::vector<std::string> takeHostCalls() const;
 
 private:
-    template <class T>
-    T& shown() const;
     Game& settle();
 };
 

@@ -23,6 +23,11 @@ public:
         const std::scoped_lock lock(mutex_);
         return seeds_();
     }
+    /// What randomSeed will give next.
+    std::uint64_t nextRandomSeed() {
+        const std::scoped_lock lock(mutex_);
+        return std::mt19937_64(seeds_)();
+    }
 
 private:
     std::int64_t start_;

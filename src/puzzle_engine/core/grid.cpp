@@ -86,4 +86,9 @@ bool Grid::isValid() const {
     return true;
 }
 
+bool Grid::isRepeated(int cell) const {
+    const auto holdsTheSame = [&](int peer) { return numbers_[peer] == numbers_[cell]; };
+    return numbers_[cell] != 0 && std::ranges::any_of(shape_->peersOf(cell), holdsTheSame);
+}
+
 } // namespace sudoku::puzzle

@@ -69,6 +69,8 @@ public:
     bool isFull() const { return clueCount() == shape_->cellCount(); }
     /// No number stands twice in a unit.
     bool isValid() const;
+    /// Whether the cell holds a number that also stands elsewhere in its row, column or box.
+    bool isRepeated(int cell) const;
 
     bool operator==(const Grid&) const = default;
 

@@ -66,8 +66,9 @@ bool SdFileUtil::fileExist(const std::string& path) {
     return !path.empty() && files::isFile(resolved(path));
 }
 
-void SdFileUtil::deleteFile(const std::string& path) {
-    files::remove(path);
+bool SdFileUtil::deleteFile(const std::string& path) {
+    std::error_code error;
+    return files::remove(path) || (!std::filesystem::exists(path, error) && !error);
 }
 
 bool SdFileUtil::copyFile(const std::string& source, const std::string& destination) {

@@ -35,7 +35,8 @@ public:
     /// None for a missing, unreadable or empty file.
     static std::optional<std::string> readFile(const std::string& path);
     static bool fileExist(const std::string& path);
-    static void deleteFile(const std::string& path);
+    /// True when the file is gone, also if it was never there.
+    static bool deleteFile(const std::string& path);
     /// On any error the old destination stays.
     [[nodiscard]] static bool copyFile(const std::string& source, const std::string& destination);
 

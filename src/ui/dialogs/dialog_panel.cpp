@@ -17,7 +17,8 @@ constexpr Size closeButtonSize{130, 130};
 constexpr float maxMessageHeight = 1000;
 constexpr float maxTitleHeight = 330;
 
-Ref<TextButton> makeButton(float width, std::string_view text, ColorGetter color, DialogPanel::Callback onTap) {
+Ref<TextButton> makeButton(float width, std::string_view text, ColorGetter color,
+                           DialogPanel::Callback onTap) {
     return make<TextButton>(Size(width, buttonHeight), text, color, ColorDef::getDialogBtnTextPressColor,
                             buttonFontSize, std::move(onTap));
 }
@@ -53,7 +54,8 @@ void DialogPanel::addButtonPair(std::string_view leftText, Callback onLeft, std:
         ->setPosition(half / 2, buttonHeight / 2);
     row->addChild(makeButton(half, rightText, ColorDef::getMainPageBtnTextColor, std::move(onRight)))
         ->setPosition(half + half / 2, buttonHeight / 2);
-    row->add<ThemedColorLayer>(ColorDef::getMenuItemSeparatorColor, Rect(half, 0, lineThickness, buttonHeight));
+    row->add<ThemedColorLayer>(ColorDef::getMenuItemSeparatorColor,
+                               Rect(half, 0, lineThickness, buttonHeight));
     addSeparator();
 }
 
@@ -63,7 +65,8 @@ Label* DialogPanel::addMessage(std::string_view text, float gap) {
     return stack(makeText(text, messageFontSize, ColorDef::getDialogTextColor, maxMessageHeight), gap);
 }
 
-Label* DialogPanel::addTitle(std::string_view text, ColorGetter color, float gap, float fontSize, bool isBold) {
+Label* DialogPanel::addTitle(std::string_view text, ColorGetter color, float gap, float fontSize,
+                             bool isBold) {
     if (text.empty())
         return nullptr;
     const Ref<Label> title = makeText(text, fontSize, color, maxTitleHeight);
@@ -72,9 +75,13 @@ Label* DialogPanel::addTitle(std::string_view text, ColorGetter color, float gap
 }
 
 void DialogPanel::addCloseButton(Callback onTap, float gap) {
-    closeButton_ = add<ImageButton>(closeButtonSize, "dlg-close.png", "dlg-close-press.png", std::move(onTap));
+    closeButton_ = addChild(makeCloseButton(std::move(onTap)));
     closeGap_ = gap;
     layOut();
+}
+
+Ref<Node> DialogPanel::makeCloseButton(Callback onTap) {
+    return make<ImageButton>(closeButtonSize, "dlg-close.png", "dlg-close-press.png", std::move(onTap));
 }
 
 void DialogPanel::stackNode(const Ref<Node>& node, float gap) {
@@ -86,7 +93,8 @@ void DialogPanel::stackNode(const Ref<Node>& node, float gap) {
     layOut();
 }
 
-Ref<Label> DialogPanel::makeText(std::string_view text, float fontSize, ColorGetter color, float maxHeight) const {
+Ref<Label> DialogPanel::makeText(std::string_view text, float fontSize, ColorGetter color,
+                                 float maxHeight) const {
     const auto label = make<ThemedLabel>(text, fontSize, color);
     label->setAlignment(HAlign::Center);
     label->setBox({measures_.textWidth, 0});
@@ -95,7 +103,9 @@ Ref<Label> DialogPanel::makeText(std::string_view text, float fontSize, ColorGet
 }
 
 void DialogPanel::addSeparator() {
-    stack(make<ThemedColorLayer>(ColorDef::getMenuItemSeparatorColor, Rect(0, 0, measures_.width, lineThickness)), 0);
+    stack(make<ThemedColorLayer>(ColorDef::getMenuItemSeparatorColor,
+                                 Rect(0, 0, measures_.width, lineThickness)),
+          0);
 }
 
 void DialogPanel::layOut() {

@@ -54,6 +54,8 @@ public:
                     bool isBold = false);
     /// The round button that hangs `gap` under the box.
     void addCloseButton(Callback onTap, float gap = closeButtonGap);
+    /// The same button, for a dialog without a box.
+    static Ref<Node> makeCloseButton(Callback onTap);
 
     Node* box() const { return box_; }
 
