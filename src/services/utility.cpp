@@ -107,15 +107,6 @@ std::string Utility::extractExtension(std::string_view path) {
     return dot == std::string_view::npos ? std::string() : std::string(path.substr(dot + 1));
 }
 
-std::string Utility::stringByReplacingOccurrencesOfString(std::string text, std::string_view from,
-                                                          std::string_view to) {
-    if (from.empty())
-        return text;
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
-}
-
 std::vector<std::string> Utility::split(std::string_view text, std::string_view separators) {
     return splitText(text, separators);
 }
@@ -130,18 +121,6 @@ std::string Utility::lowerCased(std::string_view text) {
 
 int Utility::leadingInteger(std::string_view text) {
     return parseLeadingInteger(text).value_or(0);
-}
-
-bool Utility::contains(const std::vector<int>& list, int value) {
-    return std::ranges::find(list, value) != list.end();
-}
-
-bool Utility::eraseIfHas(std::vector<int>& list, int value) {
-    const auto found = std::ranges::find(list, value);
-    if (found == list.end())
-        return false;
-    list.erase(found);
-    return true;
 }
 
 std::string Utility::encrptData(std::string_view text) {

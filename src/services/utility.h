@@ -35,18 +35,12 @@ public:
     static std::string deletePathExtension(std::string_view path);
     static std::string extractExtension(std::string_view path);
 
-    static std::string stringByReplacingOccurrencesOfString(std::string text, std::string_view from,
-                                                            std::string_view to);
     /// Cuts the text at every character of `separators` and leaves out empty pieces.
     static std::vector<std::string> split(std::string_view text, std::string_view separators);
     /// Changes ASCII letters only.
     static std::string lowerCased(std::string_view text);
     /// The number that the text starts with, after any white space; 0 when there is none or it does not fit.
     static int leadingInteger(std::string_view text);
-
-    static bool contains(const std::vector<int>& list, int value);
-    /// Removes the first occurrence only; false when there is none.
-    static bool eraseIfHas(std::vector<int>& list, int value);
 
     static std::string encrptData(std::string_view text);
     /// The result keeps the zero bytes that filled the last block.

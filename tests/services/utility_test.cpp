@@ -80,7 +80,6 @@ TEST(Utility, TakesPathsApart) {
 }
 
 TEST(Utility, EditsTexts) {
-    EXPECT_EQ(Utility::stringByReplacingOccurrencesOfString("a-a", "a", "aa"), "aa-aa");
     EXPECT_EQ(sudoku_trim("  Ann Lee\t   "), "Ann Lee\t");
     EXPECT_EQ(sudoku_trim("    "), "");
     for (const auto& [text, number] :
