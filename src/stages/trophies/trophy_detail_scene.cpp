@@ -21,6 +21,7 @@ constexpr double fetchDelay = 0.4;
 
 constexpr float passedBarHeight = 140;
 constexpr float passedFontSize = 40;
+constexpr float passedBackHeight = 64;
 constexpr Size passedLineSize{120, 3};
 constexpr float passedLineGap = 35;
 
@@ -75,11 +76,13 @@ void TrophyDetailScene::startLoadPuzzle(trophy_pack::Puzzles puzzles) {
 float TrophyDetailScene::addPassedBar() {
     Node* bar = addChild(DialogBase2::createBase({width(), passedBarHeight}));
     placeBelow(bar, head_, 0);
+    const float labelWidth = measureText(" 180/180 ", passedFontSize).width;
+    centerInParent(bar->add<ThemedNineSlice>("trophy-count-back.png",
+                                             Size(labelWidth + passedLineGap, passedBackHeight)));
     passedLabel_ = bar->add<ThemedLabel>("", passedFontSize, ColorDef::getTrophyDetailPassedColor);
     passedLabel_->setPosition(bar->size().center());
 
-    const float reach =
-        (measureText(" 180/180 ", passedFontSize).width + passedLineSize.width) / 2 + passedLineGap;
+    const float reach = (labelWidth + passedLineSize.width) / 2 + passedLineGap;
     for (const float shift : {-reach, reach}) {
         centerAt(bar->add<ThemedColorLayer>(ColorDef::getTrophyDetailPassedColor, Rect({}, passedLineSize)),
                  passedLabel_->position() + Point(shift, 0));

@@ -41,8 +41,11 @@ TrophyListScene::TrophyListScene() {
 float TrophyListScene::addHead(int selectedTab) {
     const float scale = pageScale();
     auto* head = add<TrophyBanner>("throphy-list-head-back.png");
+    tabBack_ = head->add<ThemedNineSlice>("trophy-tab-back.png", Size());
     tabbar_ = head->addChild(Tabbar::createTab(ColorDef::getTrophyRoomLevelNormalColor,
                                                ColorDef::getTrophyRoomLevelPressColor, selectedTab, this));
+    tabBack_->setSize({width() / Tabbar::tabCount, tabbar_->height()});
+    tabBack_->setPosition(tabCenter(selectedTab));
     const float rowRise = titleRowShare * (head->height() - tabbar_->height());
     const float rowY = tabbar_->height() + rowRise;
 
@@ -77,8 +80,14 @@ void TrophyListScene::addTab(TrophyType type, int trophyCount, float tableHeight
     tabOf(type) = {table, trophyCount, table->offset()};
 }
 
+Point TrophyListScene::tabCenter(int tab) const {
+    return tabBack_->size().center() + Point(tab * tabBack_->width(), 0);
+}
+
 void TrophyListScene::tabbarSelectAt(int index) {
     playSdSoundFile("btn");
+    tabBack_->stopActions();
+    tabBack_->run(action::moveTo(Tabbar::slideSeconds, tabCenter(index)));
     realTabbarSelectAt(index);
 }
 

@@ -29,6 +29,7 @@ private:
     float addHead(int selectedTab);
     void addTab(TrophyType type, int trophyCount, float tableHeight);
     Tab& tabOf(TrophyType type) { return tabs_[static_cast<std::size_t>(type)]; }
+    Point tabCenter(int tab) const;
     void realTabbarSelectAt(int tab);
     void startFetchData();
     void rankingButtonClicked();
@@ -40,6 +41,8 @@ private:
 
     std::array<Tab, trophyTypes.size()> tabs_;
     Tabbar* tabbar_ = nullptr;
+    /// Behind the chosen tab, whose text is too light for the strip.
+    Node* tabBack_ = nullptr;
     HttpTask listTask_{"HttpGetTrophyList"};
 };
 

@@ -19,6 +19,7 @@ constexpr float titleFontSize = 42;
 constexpr float titleY = 120;
 /// Leaves room for the longest title, so that the arrows never have to move.
 constexpr Trophy widestTitled{.index = 998};
+constexpr Size plateSize{304, 68};
 constexpr float arrowGap = 8;
 constexpr float arrowMargin = 10;
 
@@ -74,13 +75,15 @@ void TrophyTableCell::addSlot(Node& stand, int slot) {
     const float pitch = (stand.width() - trophy.width) / (slotsPerRow - 1);
     const Point center(trophy.width / 2 + slot * pitch, stand.height() - trophy.height / 2 - deskOverlap);
 
-    auto& [group, picture, title, arrows] = slots_[slot];
+    auto& [group, picture, plate, title, arrows] = slots_[slot];
     group = stand.add<Node>();
     picture = group->add<ThemedSprite>(sampleTrophyImage);
     picture->setScale(trophyScale);
     picture->setPosition(center);
+    plate = group->add<ThemedNineSlice>("trophy-title-plate.png", plateSize);
+    plate->setPosition(center.x, titleY);
     title = group->add<ThemedLabel>(widestTitled.title(), titleFontSize, looks.current.textColor);
-    title->setPosition(center.x, titleY);
+    title->setPosition(plate->position());
     arrows = addArrows(*group, *title);
 
     Button* button = stand.add<RowButton>(trophy);
@@ -93,9 +96,10 @@ void TrophyTableCell::updateWith(int count, int row) {
     for (int slot = 0; slot < slotsPerRow; ++slot) {
         const Trophy trophy = trophyIn(slot);
         const StepState state = stepState(trophy.index, wonTrophyCount(type_));
-        const auto& [group, picture, title, arrows] = slots_[slot];
+        const auto& [group, picture, plate, title, arrows] = slots_[slot];
         group->setVisible(trophy.index < count);
         picture->setImage(trophy.pictureName(state == StepState::Done));
+        plate->setVisible(state == StepState::Done);
         title->setText(trophy.title());
         title->setColorRole(looks[state].textColor);
         arrows->setVisible(state == StepState::Current);

@@ -15,8 +15,8 @@ protected:
     ~TrophyChallengeDelegate() = default;
 };
 
-/// A row of the trophy room: three trophies on a desk, with their titles on its front. The title of the one
-/// to win next stands between arrows.
+/// A row of the trophy room: three trophies on a desk, with their titles on its front. A won trophy has its
+/// title on a plate, and the one to win next has it between arrows.
 class TrophyTableCell : public Node {
 public:
     static float rowHeight();
@@ -28,9 +28,10 @@ public:
 
 private:
     struct Slot {
-        /// Holds the other three.
+        /// Holds the others.
         Node* group = nullptr;
         ThemedSprite* picture = nullptr;
+        Node* plate = nullptr;
         ThemedLabel* title = nullptr;
         Node* arrows = nullptr;
     };

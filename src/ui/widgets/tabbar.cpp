@@ -16,7 +16,6 @@ constexpr float labelBottom = 45;
 constexpr float indicatorHeight = 6;
 constexpr float indicatorGap = 25;
 constexpr float indicatorOverhang = 25;
-constexpr double slideSeconds = 0.2;
 
 } // namespace
 

@@ -20,6 +20,7 @@ protected:
 class Tabbar : public Layer {
 public:
     static constexpr int tabCount = 3;
+    static constexpr double slideSeconds = 0.2;
 
     Tabbar(ColorGetter normalColor, ColorGetter selectedColor, int index, TabbarDelegate* delegate);
     static Ref<Tabbar> createTab(ColorGetter normalColor, ColorGetter selectedColor, int index,

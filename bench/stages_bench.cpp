@@ -1,0 +1,94 @@
+#include "budget.h"
+#include "driver/game.h"
+#include "engine/scene/scene_stack.h"
+#include "services/stats/score_utility.h"
+#include "stages/map/sd_stage_list.h"
+#include "stages/trophies/trophy_list_scene.h"
+
+#include <malloc.h>
+
+namespace sudoku {
+namespace {
+
+/// A player at `stage` who has a time for every stage before it.
+Game playerAt(int stage) {
+    Game game = Game::atMainPage();
+    ScoreUtility::getInstance()->setGuankaIndex(stage);
+    std::vector<std::string> times(stageCount);
+    for (int index = 0; index < stage; ++index)
+        times[index] = std::to_string(100 + index * 7 % 3000);
+    if (!Plist(Plist::Dict{{"array", Plist::texts(times)}}).save(game.rootFile("guanka.dat")))
+        throw std::runtime_error("cannot write the stages' times");
+    game.render();
+    return game;
+}
+
+/// Up to its first complete frame.
+ScrollView& openMap(Game& game) {
+    runtime().scenes().push(SdStageList::createScene());
+    game.waitUntil([&] { return game.find<ScrollView>() != nullptr; }).render();
+    return *game.find<ScrollView>();
+}
+
+double openingMilliseconds(int stage) {
+    Game game = playerAt(stage);
+    return millisecondsOf([&] { openMap(game); });
+}
+
+/// The mean of a brisk scroll from the top, past rows that were never drawn before.
+double scrollingMilliseconds(Game& game, ScrollView& list) {
+    constexpr int frames = 200;
+    constexpr float unitsPerFrame = 80;
+    return millisecondsOf([&] {
+               for (int frame = 0; frame < frames; ++frame) {
+                   list.setOffset(list.minOffset() + unitsPerFrame * frame);
+                   game.frame().render();
+               }
+           }) /
+           frames;
+}
+
+double heapMegabytes() {
+    const auto heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+}
+
+} // namespace
+
+FIGURE(MapAtFirstStage, "stages: opening the map at stage 1", atMost(50, "ms")) {
+    return openingMilliseconds(0);
+}
+
+FIGURE(MapAtLastStage, "stages: opening the map at stage 9000", atMost(50, "ms")) {
+    return openingMilliseconds(lastStage);
+}
+
+FIGURE(MapFrame, "stages: a scrolling frame of the map", atMost(8, "ms")) {
+    Game game = playerAt(lastStage);
+    return scrollingMilliseconds(game, openMap(game));
+}
+
+FIGURE(TrophyRoomFrame, "stages: a scrolling frame of the trophy room", atMost(8, "ms")) {
+    Game game = Game::leftWith(Game::sample());
+    game.show([] {
+        ScoreUtility::getInstance()->setNormalIndex(50);
+        return TrophyListScene::createScene();
+    });
+    game.render();
+    return scrollingMilliseconds(game, *game.find<ScrollView>());
+}
+
+FIGURE(MapMemory, "stages: memory grown by scrolling through all 600 screens", atMost(5, "MB")) {
+    Game game = playerAt(lastStage);
+    ScrollView& map = openMap(game);
+    const double before = heapMegabytes();
+    double most = before;
+    while (map.offset() < map.maxOffset()) {
+        map.setOffset(map.offset() + designHeight / 2);
+        game.frame().render();
+        most = std::max(most, heapMegabytes());
+    }
+    return most - before;
+}
+
+} // namespace sudoku
