@@ -102,5 +102,23 @@ TEST(DeveloperPanel, EachRowSetsItsOwnProgress) {
     EXPECT_TRUE(game.showsText("Fail"));
 }
 
+TEST(DeveloperPanel, TheLargestValuesLeaveTheOtherPagesWorking) {
+    Game game = Game::atMainPage();
+    tapIcon(openAbout(game), 5);
+    for (const char* row :
+         {"Set Win Num", "Set Guanka", "Easy Index", "Normal Index", "Hard Index", "Normal Fight Index"})
+        set(game, row, "99999999999");
+    game.pressBack().finishTransition();
+
+    for (const auto page : {&PageRouter::stageMap, &PageRouter::trophyRoom, &PageRouter::profile}) {
+        pushPage((pageRouter().*page)());
+        game.finishTransition().wait(0.5s).turnWheel(visibleSize().center(), -3).wait(0.5s);
+        EXPECT_GT(game.screen().texts.size(), 3);
+        game.pressBack().finishTransition();
+    }
+    game.startNewGame(GameLevelType::Fast).win();
+    EXPECT_EQ(game.storedInteger(KAllGameWinNumberKey), 999'999'999);
+}
+
 } // namespace
 } // namespace sudoku
