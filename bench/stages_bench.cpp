@@ -30,9 +30,14 @@ ScrollView& openMap(Game& game) {
     return *game.find<ScrollView>();
 }
 
+/// The best of a few launches, each with none of the map's pictures loaded yet.
 double openingMilliseconds(int stage) {
-    Game game = playerAt(stage);
-    return millisecondsOf([&] { openMap(game); });
+    double best = INFINITY;
+    for (int launch = 0; launch < 5; ++launch) {
+        Game game = playerAt(stage);
+        best = std::min(best, millisecondsOf([&] { openMap(game); }));
+    }
+    return best;
 }
 
 /// The mean of a brisk scroll from the top, past rows that were never drawn before.

@@ -52,13 +52,17 @@ std::uint32_t pixelOf(const Sum& sum) {
 
 Bitmap loadBitmap(const std::string& path) {
     using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
-    Surface surface(IMG_Load(path.c_str()));
-    if (surface)
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-    if (!surface)
+    const Surface file(IMG_Load(path.c_str()));
+    if (!file)
         return {};
-    const auto* first = static_cast<const std::uint32_t*>(surface->pixels);
-    return {surface->w, surface->h, {first, first + surface->w * surface->h}};
+    // Converted straight into the bitmap: for a large picture, another copy costs as much as the decoding.
+    Bitmap bitmap{file->w, file->h, std::vector<std::uint32_t>(file->w * file->h)};
+    const Surface target(SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), file->w, file->h, 32,
+                                                            file->w * 4, SDL_PIXELFORMAT_ARGB8888));
+    SDL_SetSurfaceBlendMode(file.get(), SDL_BLENDMODE_NONE);
+    if (SDL_BlitSurface(file.get(), nullptr, target.get(), nullptr) != 0)
+        return {};
+    return bitmap;
 }
 
 Bitmap resampled(const Bitmap& source, const PixelRect& part, int width, int height) {

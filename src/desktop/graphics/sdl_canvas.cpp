@@ -7,6 +7,8 @@ namespace {
 
 /// Textures may take as much memory as this many frames do.
 constexpr std::size_t framesOfTextures = 3;
+/// Keeps a long list from filling all that room with texts that never come back.
+constexpr std::size_t mostTextures = 512;
 constexpr std::size_t bookkeepingBytes = 512;
 /// Scales closer than one such step share a text's texture.
 constexpr float scaleSteps = 4096;
@@ -87,7 +89,10 @@ void SdlCanvas::dropStaleStamps() {
     if (overlayFrame_ != frame_)
         overlay_.reset();
     const std::size_t budget = framesOfTextures * 4 * viewport_.width * viewport_.height;
-    if (stampBytes_ <= budget)
+    const auto isWithin = [&](double share) {
+        return stampBytes_ <= budget * share && stamps_.size() <= mostTextures * share;
+    };
+    if (isWithin(1))
         return;
     std::vector<std::pair<std::uint64_t, Key>> byAge;
     for (const auto& [key, stamp] : stamps_)
@@ -95,7 +100,7 @@ void SdlCanvas::dropStaleStamps() {
     std::ranges::sort(byAge);
     // Going well below the budget spares the next frames this sweep.
     for (const auto& [lastFrame, key] : byAge) {
-        if (lastFrame == frame_ || stampBytes_ <= budget * 3 / 4)
+        if (lastFrame == frame_ || isWithin(0.75))
             break;
         stampBytes_ -= stamps_.extract(key).mapped().byteCount();
     }
