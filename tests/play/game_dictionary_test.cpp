@@ -21,9 +21,9 @@ GameDictionary gameUnderWay() {
     return game;
 }
 
-Plist with(const std::string& key, Plist value) {
+Plist with(const std::string& key, const Plist& value) {
     Plist plist = gameUnderWay().toPlist();
-    plist.set(key, std::move(value));
+    plist.set(key, value);
     return plist;
 }
 

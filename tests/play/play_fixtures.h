@@ -10,6 +10,8 @@
 
 #include <gmock/gmock.h>
 
+#include <ranges>
+
 namespace sudoku {
 
 using testing::Contains;
@@ -30,9 +32,9 @@ inline Game resuming(const GameDictionary& game = Game::sample(),
 
 /// The game with all but its last `cellsLeft` empty cells filled in.
 inline GameDictionary nearlySolved(GameDictionary game, int cellsLeft = 1) {
-    for (auto cell = game.cells.rbegin(); cell != game.cells.rend(); ++cell) {
-        if (cell->number == 0 && --cellsLeft < 0)
-            cell->number = cell->answer;
+    for (SdItem& cell : std::views::reverse(game.cells)) {
+        if (cell.number == 0 && --cellsLeft < 0)
+            cell.number = cell.answer;
     }
     return game;
 }

@@ -42,7 +42,7 @@ public:
     virtual Advance advance() { return Advance::NoneOffered; }
 
     /// Called whenever the page may not get another chance to.
-    virtual void keep(GameDictionary /*game*/, bool /*isSolved*/) {}
+    virtual void keep(GameDictionary game, bool isSolved) = 0;
     virtual void hintWasUsed(const GameDictionary& /*game*/) {}
     /// Does the mode's own bookkeeping, and drops the unfinished game.
     virtual WinOutcome win(const GameDictionary& game) = 0;

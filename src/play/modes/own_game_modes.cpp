@@ -53,6 +53,7 @@ public:
 
     PlayMode playMode() const override { return PlayMode::TempFight; }
     std::string title(GameLevelType /*level*/) const override { return {}; }
+    void keep(GameDictionary /*game*/, bool /*isSolved*/) override {}
     WinOutcome win(const GameDictionary& /*game*/) override {
         return {.awardPoints = false, .closesPlayPage = false};
     }
