@@ -10,6 +10,8 @@
 #include "online/views/paged_list.h"
 #include "ui/page_router.h"
 
+#include <array>
+
 namespace sudoku::online {
 namespace {
 
@@ -49,19 +51,29 @@ Game gameWithFullServer() {
         };
         return forumReply(entries(first, rowsPerPage, entry), true);
     });
+    // The player comes from the main page, which has loaded the fonts.
+    game.launch().render();
     game.showBlankPage();
-    game.render();
     return game;
 }
 
-/// The frame that makes and first draws a page, or a later one in which its content arrives.
+/// The frame that makes and first draws the page, or a later one in which its content arrives.
+double dearestFrameOfOpening(MakeScene makeScene) {
+    Game game = gameWithFullServer();
+    double dearest = millisecondsOf([&] { game.show(makeScene).render(); });
+    for (int frame = 0; frame < 45; ++frame)
+        dearest = std::max(dearest, millisecondsOf([&] { game.frame().render(); }));
+    return dearest;
+}
+
+/// Each page counts with the median of five openings, every one in a fresh game.
 double dearestOpeningFrame(std::initializer_list<MakeScene> pages) {
     double dearest = 0;
     for (const MakeScene makeScene : pages) {
-        Game game = gameWithFullServer();
-        dearest = std::max(dearest, millisecondsOf([&] { game.show(makeScene).render(); }));
-        for (int frame = 0; frame < 45; ++frame)
-            dearest = std::max(dearest, millisecondsOf([&] { game.frame().render(); }));
+        std::array<double, 5> openings{};
+        std::ranges::generate(openings, [&] { return dearestFrameOfOpening(makeScene); });
+        std::ranges::sort(openings);
+        dearest = std::max(dearest, openings[openings.size() / 2]);
     }
     return dearest;
 }

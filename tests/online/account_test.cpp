@@ -9,7 +9,6 @@ namespace sudoku::online {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 const std::string accountReply =
     R"({"status":"0","token":"T","name":"QWRh","head":"3","complete":"9 0 0 0 0 0","besttime":"61 0 0 0 0 0",)"
