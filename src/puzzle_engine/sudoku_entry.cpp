@@ -6,6 +6,7 @@
 #include "puzzle_engine/core/random.h"
 #include "services/storage/sd_file_util.h"
 #include "services/storage/sd_user_default.h"
+#include "services/storage/setting_factory.h"
 #include "services/stored_keys.h"
 
 #include <algorithm>
@@ -33,6 +34,19 @@ int getFileNumber(int position) {
 PuzzleList loadPuzzleList(const std::string& path) {
     const std::optional<Plist> root = Plist::load(path);
     return root ? readPuzzleList(*root) : PuzzleList();
+}
+
+// A damaged list keeps its place, as stages that can't be played until the next start has unpacked it again.
+// Otherwise later puzzles would take its numbers, and overwrite their best times and unfinished game.
+PuzzleList loadStages(const std::string& folder, const StageList& list) {
+    const std::string path = folder + std::string(list.name);
+    PuzzleList stages = loadPuzzleList(path);
+    if (stages.empty() && SdFileUtil::fileExist(path)) {
+        stages.resize(list.size);
+        for (const char* doneKey : {KResourceExtractedSucc1, KResourceExtractedSucc3})
+            SettingFactory::instance()->setValueForKey(doneKey, 0);
+    }
+    return stages;
 }
 
 } // namespace
@@ -98,8 +112,7 @@ void SudokuEntry::loadGuankaData() {
     const std::array folders{SdFileUtil::getGuankaDirectory(), SdFileUtil::getGuankaDirectory1(),
                              SdFileUtil::getGuankaDirectory2()};
     for (std::size_t list = 0; list < stageLists.size(); ++list)
-        std::ranges::move(loadPuzzleList(folders[list] + std::string(stageLists[list].name)),
-                          std::back_inserter(guankaArray_));
+        std::ranges::move(loadStages(folders[list], stageLists[list]), std::back_inserter(guankaArray_));
 }
 
 void SudokuEntry::incIteratorForLevel(GameLevelType level) {

@@ -379,6 +379,14 @@ std::vector<std::string> Driver::log() const {
     return state_->log;
 }
 
+void Driver::forgetHistory() {
+    const std::scoped_lock lock(state_->logMutex);
+    state_->log.clear();
+    state_->http.forgetRequests();
+    state_->sound.played.clear();
+    state_->host.calls.clear();
+}
+
 void Driver::allowMissingResources() {
     state_->allowsMissingResources = true;
 }

@@ -142,6 +142,8 @@ public:
     void withUserData(const std::function<void(UserData&)>& use);
     /// Every line logged so far, as "tag: text".
     std::vector<std::string> log() const;
+    /// Empties the log and the lists of requests, sounds and host calls, which only ever grow.
+    void forgetHistory();
     /// For a test about a missing picture or text.
     void allowMissingResources();
 

@@ -34,6 +34,7 @@ public:
 
     /// Every request so far whose URL contains the text.
     std::vector<HttpRequest> requests(const std::string& urlPart = {}) const;
+    void forgetRequests() { requests_.clear(); }
     bool isWaitingForServer() const;
 
     void send(HttpRequest request, std::stop_token cancellation, Completion completion) override;
