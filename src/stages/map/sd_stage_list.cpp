@@ -110,7 +110,7 @@ std::optional<GuankaItem> SdStageList::getGuankaAtIndex(int index) {
 }
 
 void SdStageList::itemClicked(int row, int indexInRow) {
-    const Ref<Scene> game = HelloWorld::createGuankaScene(row * stagesPerRow + indexInRow, this);
+    Ref<Scene> game = HelloWorld::createGuankaScene(row * stagesPerRow + indexInRow, this);
     playSdSoundFile(game ? "btn" : "invalid");
     pushPageOnce([&] { return game; }, transitions::fade);
 }

@@ -134,7 +134,7 @@ void TrophyDetailScene::puzzleItemClicked(int row, int index) {
 }
 
 bool TrophyDetailScene::play(int index) {
-    const Ref<Scene> game = HelloWorld::createTrophyFightScene(index, this, trophy_.unfinishedGamePath());
+    Ref<Scene> game = HelloWorld::createTrophyFightScene(index, this, trophy_.unfinishedGamePath());
     playSdSoundFile(game ? "btn" : "invalid");
     return pushPageOnce([&] { return game; }, transitions::fade);
 }

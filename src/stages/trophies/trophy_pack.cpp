@@ -22,7 +22,7 @@ bool isInstalled(const Trophy& trophy) {
 }
 
 Puzzles open(const Trophy& trophy) {
-    const Puzzles puzzles = SudokuEntry::getInstance()->getTrophyPuzzleArray(trophy.packPath());
+    Puzzles puzzles = SudokuEntry::getInstance()->getTrophyPuzzleArray(trophy.packPath());
     // The puzzles unlock in order, so a single malformed one would put the trophy out of reach for good.
     const auto isMalformed = [](const puzzle::PuzzleRecord& record) { return record.gameText().empty(); };
     return puzzles && std::ranges::none_of(*puzzles, isMalformed) ? puzzles : discard(trophy);
