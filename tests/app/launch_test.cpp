@@ -1,5 +1,7 @@
 #include "driver/driver.h"
 #include "engine/data/files.h"
+#include "pages/tutorial/first_help_scene.h"
+#include "play/hello_world.h"
 #include "services/account.h"
 #include "services/ads_util.h"
 #include "services/audio_helper.h"
@@ -28,6 +30,15 @@ TEST(Launch, MakesTheFoldersAndShowsTheIconOnALightGroundInEveryTheme) {
         EXPECT_TRUE(files::isFolder(game.dataFolder() + "RootDirectory/" + folder)) << folder;
     EXPECT_TRUE(game.showsPicture("splash-icon.png"));
     EXPECT_EQ(game.pixelAt({10, 10}), (Color{245, 245, 245}));
+}
+
+TEST(Launch, TheSplashLeavesAfterThreeSecondsForTheTutorialOnlyOnce) {
+    Driver game({.isFirstLaunch = true});
+    EXPECT_EQ(game.launch().wait(2.8s).find<FirstHelpScene>(), nullptr);
+    EXPECT_NE(game.wait(0.3s).finishTransition().find<FirstHelpScene>(), nullptr);
+
+    game.quit().launch().wait(3.1s).finishTransition();
+    EXPECT_NE(game.find<HelloWorld>(), nullptr);
 }
 
 TEST(Launch, TheDeviceIdIsMadeOnce) {

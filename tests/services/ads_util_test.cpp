@@ -41,7 +41,7 @@ TEST_F(Ads, AnUnusableConfigurationLeavesTheDefaults) {
     SdUserDefault::saveInt(0, "KMaxErrorLimitKey", false);
     for (const char* configuration :
          {"", "[", "[]", R"({"checkads":30,"errorlimit":5})", R"({"errorlimit":"0"})",
-          R"({"errorlimit":"-2"})", R"({"errorlimit":"many"})"}) {
+          R"({"errorlimit":"-2"})", R"({"errorlimit":"many"})", R"({"errorlimit":"5x"})"}) {
         EXPECT_EQ(configure(configuration), 0) << configuration;
         EXPECT_EQ(ads().maxErrorCount(), 3) << configuration;
         EXPECT_EQ(ads().checkAdsChance(), 100) << configuration;

@@ -22,14 +22,22 @@ TEST(Json, WrongKindsAndMissingMembersGiveTheDefaults) {
     EXPECT_EQ(reply["half"].integer(-1), -1);
 }
 
-TEST(Json, AStatusIsAStringThatHoldsANumberAndNothingElse) {
+TEST(Json, AStatusIsAStringThatStartsWithANumber) {
     EXPECT_EQ(Json::parse(R"({"status":"0"})")->status(), 0);
     EXPECT_EQ(Json::parse(R"({"status":"-12"})")->status(), -12);
     EXPECT_EQ(Json::parse(R"({"status":" +1 wrong"})")->status(), 1);
     for (const char* text :
          {R"({"status":0})", R"({"status":"ok"})", R"({"status":""})", R"({"status":"x0"})",
-          R"({"status":"4294967296"})", R"({"status":null})", "{}", R"(["0"])"})
+          R"({"status":"+-0"})", R"({"status":"4294967296"})", R"({"status":null})", "{}", R"(["0"])"})
         EXPECT_EQ(Json::parse(text).value().status(), std::nullopt) << text;
+}
+
+TEST(Json, ADecimalIsAStringThatHoldsANumberAndNothingElse) {
+    const auto decimalOf = [](const char* text) { return Json::parse(jsonQuoted(text)).value().decimal(); };
+    for (const auto& [text, number] : {std::pair{"7", 7}, {"00", 0}, {" +5\n", 5}, {"-12", -12}})
+        EXPECT_EQ(decimalOf(text), number) << text;
+    for (const char* text : {"", "-", "x", "x0", "0x", "0.5", "0 errors", "4294967296"})
+        EXPECT_EQ(decimalOf(text), std::nullopt) << text;
 }
 
 TEST(Json, RefusesBrokenDocumentsAndSurvivesBottomlessOnes) {

@@ -153,7 +153,7 @@ TEST_F(Loader, AnArchiveThatWasNotUnpackedWholeIsTriedAgainAtTheNextStart) {
     EXPECT_TRUE(SdFileUtil::fileExist(bank_));
 }
 
-TEST_F(Loader, ShutdownWaitsForTheWorker) {
+TEST_F(Loader, ShutdownWaitsForTheWorkerAndTheNextStartFinishesItsWork) {
     std::latch isUnpacking(1);
     files::setWriteGate([&](const std::string& path) {
         if (path.ends_with("/decrypt.dat"))
@@ -164,8 +164,11 @@ TEST_F(Loader, ShutdownWaitsForTheWorker) {
     isUnpacking.wait();
     game_.quit();
     EXPECT_FALSE(Worker::isAnyRunning());
-    game_.launch().frame();
-    EXPECT_TRUE(isSettingOn(KResourceExtractedSucc1));
+
+    files::setWriteGate(nullptr);
+    game_.launch();
+    load();
+    EXPECT_TRUE(SdFileUtil::fileExist(SdFileUtil::getPuzzleDirectory() + "puzzle/superlarge10.sd"));
 }
 
 } // namespace

@@ -11,8 +11,14 @@ using testing::IsEmpty;
 
 const std::string confirmed = R"({"status":"0"})";
 const std::string tokenRejected = R"({"status":"1"})";
-const std::string unconfirmed[] = {
-    R"({"status":"2"})", R"({"status":"ok"})", R"({"status":0})", "{}", "[]", "<html>"};
+const std::string unconfirmed[] = {R"({"status":"2"})",
+                                   R"({"status":"ok"})",
+                                   R"({"status":"0x1F"})",
+                                   R"({"status":"1 moment"})",
+                                   R"({"status":0})",
+                                   "{}",
+                                   "[]",
+                                   "<html>"};
 
 class Uploads : public ServicesTest {
 protected:

@@ -14,10 +14,10 @@ namespace {
 
 class Unzip : public testing::Test {
 protected:
-    bool extract(const std::string& bytes) {
+    bool extract(const std::string& bytes, const std::stop_token& stop = {}) {
         EXPECT_TRUE(files::write(root_ + "archive.zip", bytes));
         MivoZipArchive archive;
-        return archive.unzipOpenFile(root_ + "archive.zip") && archive.unzipFileToAndOverWrite(out_);
+        return archive.unzipOpenFile(root_ + "archive.zip") && archive.unzipFileToAndOverWrite(out_, stop);
     }
 
     bool extractEntries(const std::vector<ArchiveEntry>& entries) {
@@ -69,6 +69,18 @@ TEST_F(Unzip, FailsWhenAnEntryCannotBeWritten) {
     EXPECT_FALSE(extractEntries({{"a", "a file"}, {"a/b", "needs a folder"}}));
     EXPECT_FALSE(extractEntries({{"c/", ""}, {"c", "a folder is in the way"}}));
     EXPECT_EQ(writtenFiles(), std::set<std::string>{"out/a"});
+}
+
+TEST_F(Unzip, StopsBetweenEntriesWhenAskedAndDoesNotClaimSuccess) {
+    std::stop_source source;
+    files::setWriteGate([&](const std::string& path) {
+        if (path == out_ + "b")
+            source.request_stop();
+        return true;
+    });
+    EXPECT_FALSE(extract(zipInMemory({{"a", "1"}, {"b", "2"}, {"c", "3"}}).value(), source.get_token()));
+    files::setWriteGate(nullptr);
+    EXPECT_EQ(writtenFiles(), (std::set<std::string>{"out/a", "out/b"}));
 }
 
 TEST_F(Unzip, FailsOnWhatHoldsNoEntries) {

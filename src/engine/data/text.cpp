@@ -18,7 +18,7 @@ std::optional<std::int64_t> parseInteger(std::string_view text) {
 
 std::optional<int> parseLeadingInteger(std::string_view text) {
     text = trimmed(text);
-    if (text.starts_with('+'))
+    if (text.starts_with('+') && !text.starts_with("+-"))
         text.remove_prefix(1);
     int number = 0;
     const bool isRead = std::from_chars(text.begin(), text.end(), number).ec == std::errc();

@@ -86,7 +86,7 @@ bool MivoZipArchive::unzipOpenFile(const std::string& path) {
     return true;
 }
 
-bool MivoZipArchive::unzipFileToAndOverWrite(const std::string& folder) {
+bool MivoZipArchive::unzipFileToAndOverWrite(const std::string& folder, const std::stop_token& stop) {
     int position = unzGoToFirstFile(archive_.get());
     if (position != UNZ_OK)
         log("unzGoToFirstFile fail");
@@ -98,7 +98,7 @@ bool MivoZipArchive::unzipFileToAndOverWrite(const std::string& folder) {
         }
         allWritten = extractOpenEntry(archive_.get(), folder) && allWritten;
         position = unzGoToNextFile(archive_.get());
-    } while (position == UNZ_OK);
+    } while (position == UNZ_OK && !stop.stop_requested());
     return allWritten && position == UNZ_END_OF_LIST_OF_FILE;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <stop_token>
 #include <string>
 
 namespace sudoku {
@@ -13,7 +14,8 @@ public:
     /// Writes every entry under `folder`, which ends in "/", replacing existing files and creating missing
     /// folders. False when any entry is damaged, cannot be written or has a name that leads out of the
     /// folder; the sound entries are written all the same, and no file is ever left half written.
-    [[nodiscard]] bool unzipFileToAndOverWrite(const std::string& folder);
+    /// Asked to stop, it leaves out the entries that remain, and that is false too.
+    [[nodiscard]] bool unzipFileToAndOverWrite(const std::string& folder, const std::stop_token& stop = {});
 
     void unzipClose() { archive_.reset(); }
 

@@ -72,8 +72,9 @@ std::int64_t Json::integer64(std::int64_t fallback) const {
 }
 
 std::optional<int> Json::decimal() const {
-    const auto number = parseInteger(text());
-    return number && std::in_range<int>(*number) ? std::optional(static_cast<int>(*number)) : std::nullopt;
+    const std::string_view number = trimmed(text());
+    const bool endsInDigits = number.find_first_not_of("0123456789", 1) == std::string_view::npos;
+    return endsInDigits ? parseLeadingInteger(number) : std::nullopt;
 }
 
 std::optional<int> Json::status() const {

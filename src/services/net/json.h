@@ -25,13 +25,12 @@ public:
     bool isText() const { return std::holds_alternative<std::string>(value_); }
     bool isInteger() const { return std::holds_alternative<std::int64_t>(value_); }
     bool isArray() const { return std::holds_alternative<Array>(value_); }
-    bool isObject() const { return std::holds_alternative<Object>(value_); }
 
     const std::string& text() const;
     /// The value of a JSON number that is whole and fits.
     int integer(int fallback = 0) const;
     std::int64_t integer64(std::int64_t fallback = 0) const;
-    /// The value of a JSON string that holds a decimal number and nothing else.
+    /// The value of a JSON string that holds a decimal number and nothing but white space beside it.
     std::optional<int> decimal() const;
     const Array& array() const;
     const Json& operator[](std::string_view name) const;

@@ -17,6 +17,11 @@ bool isFlagSet(const char* key) {
     return SdUserDefault::readInt(key, 0) != 0;
 }
 
+/// Stricter than Json::status(), which lets "0x" pass: a false confirmation would lose the data for good.
+std::optional<int> uploadStatusOf(const HttpReply& reply) {
+    return reply.json()["status"].decimal();
+}
+
 std::string statusBody(const ScoreUtility& statistics) {
     return JsonObjectWriter()
         .add("token", userToken())
@@ -61,7 +66,7 @@ void uploadIfFlagged(HttpTask& task, const char* flagKey, std::string_view actio
         return;
     task.post(serverUrl(action), sent, [=](const HttpReply& reply) {
         // Data that changed while the request was under way is still owed to the server.
-        if (reply.json().status() == statusConfirmed && currentBody() == sent)
+        if (uploadStatusOf(reply) == statusConfirmed && currentBody() == sent)
             SdUserDefault::saveInt(0, flagKey, true);
     });
 }
@@ -109,7 +114,7 @@ void StatisticsUploader::didReceiveStatusReply(const HttpReply& reply) {
     }
     // The reply speaks of the token that was sent, and says nothing of a login made since.
     if (status_->token == userToken()) {
-        const auto status = reply.json().status();
+        const auto status = uploadStatusOf(reply);
         if (status == statusConfirmed)
             SdUserDefault::saveInt(0, KSettingUserDataDirty, true);
         else if (status == statusTokenRejected)

@@ -6,10 +6,11 @@
 
 namespace sudoku {
 
-bool unpackEnciphered(std::string_view bytes, const std::string& scratchPath, const std::string& folder) {
+bool unpackEnciphered(std::string_view bytes, const std::string& scratchPath, const std::string& folder,
+                      const std::stop_token& stop) {
     MivoZipArchive archive;
     const bool unpacked = SdFileUtil::writeToFile(Utility::decryptData(bytes), scratchPath) &&
-                          archive.unzipOpenFile(scratchPath) && archive.unzipFileToAndOverWrite(folder);
+                          archive.unzipOpenFile(scratchPath) && archive.unzipFileToAndOverWrite(folder, stop);
     archive.unzipClose();
     SdFileUtil::deleteFile(scratchPath);
     return unpacked;

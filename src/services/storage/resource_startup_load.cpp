@@ -42,10 +42,10 @@ void installTrophyList() {
         logLine(LogLevel::Debug, "loader", "could not write " + path);
 }
 
-void unpack(const PackagedArchive& archive) {
+void unpack(const PackagedArchive& archive, const std::stop_token& stop) {
     const auto bytes = SdFileUtil::readFile(archive.resource);
     const std::string scratchPath = SdFileUtil::getTempDirectory() + archive.scratchName;
-    if (bytes && unpackEnciphered(*bytes, scratchPath, SdFileUtil::getPuzzleDirectory()))
+    if (bytes && unpackEnciphered(*bytes, scratchPath, SdFileUtil::getPuzzleDirectory(), stop))
         SettingFactory::instance()->setValueForKey(archive.doneKey, 1);
 }
 
@@ -58,7 +58,7 @@ void ResourceStartupLoad::startLoad(std::function<void()> createPuzzleBank) {
     worker_ = Worker([this, createPuzzleBank = std::move(createPuzzleBank)](const std::stop_token& stop) {
         for (const PackagedArchive& archive : archives)
             if (!stop.stop_requested() && !archive.isUnpacked())
-                unpack(archive);
+                unpack(archive, stop);
         return [this, createPuzzleBank] { notifyPuzzleReadFinished(createPuzzleBank); };
     });
 }

@@ -9,7 +9,7 @@ namespace sudoku {
 
 /// The start-up work that takes time: puts the trophy list in place, preloads the toolbar's pictures, and
 /// unpacks on a worker thread each puzzle archive that has not been unpacked successfully before.
-/// Releasing the loader waits for the worker.
+/// Releasing the loader stops the worker after the file it is writing, and waits for it.
 class ResourceStartupLoad : public SingleInstance<ResourceStartupLoad> {
 public:
     /// When the worker is done, successful or not, the main thread runs `createPuzzleBank` and then posts
