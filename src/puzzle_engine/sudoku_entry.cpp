@@ -36,6 +36,15 @@ PuzzleList loadPuzzleList(const std::string& path) {
     return root ? readPuzzleList(*root) : PuzzleList();
 }
 
+void unpackAgainAtNextStart() {
+    for (const char* doneKey : {KResourceExtractedSucc1, KResourceExtractedSucc3})
+        SettingFactory::instance()->setValueForKey(doneKey, 0);
+}
+
+std::string bankPath(GameLevelType level, int fileNumber) {
+    return SdFileUtil::getPuzzleDirectory() + bankFilePath(level, fileNumber);
+}
+
 // A damaged list keeps its place, as stages that can't be played until the next start has unpacked it again.
 // Otherwise later puzzles would take its numbers, and overwrite their best times and unfinished game.
 PuzzleList loadStages(const std::string& folder, const StageList& list) {
@@ -43,8 +52,7 @@ PuzzleList loadStages(const std::string& folder, const StageList& list) {
     PuzzleList stages = loadPuzzleList(path);
     if (stages.empty() && SdFileUtil::fileExist(path)) {
         stages.resize(list.size);
-        for (const char* doneKey : {KResourceExtractedSucc1, KResourceExtractedSucc3})
-            SettingFactory::instance()->setValueForKey(doneKey, 0);
+        unpackAgainAtNextStart();
     }
     return stages;
 }
@@ -53,20 +61,17 @@ PuzzleList loadStages(const std::string& folder, const StageList& list) {
 
 SudokuEntry::SudokuEntry() {
     restorePositions();
-    for (const LevelInfo& info : levelTable)
-        loadPuzzleIfNeeded(info.level);
+    for (const LevelInfo& info : levelTable) {
+        // A position never moves past a damaged puzzle, so the level would otherwise be lost for good.
+        if (currentPuzzle(info.level).empty() &&
+            SdFileUtil::fileExist(bankPath(info.level, shelfOf(info.level).fileNumber)))
+            unpackAgainAtNextStart();
+    }
     loadGuankaData();
 }
 
 std::string SudokuEntry::getNextPuzzle(GameLevelType level) {
-    if (!isKnownLevel(level))
-        return {};
-    loadPuzzleIfNeeded(level);
-    const Shelf& shelf = shelfOf(level);
-    const int index = shelf.position % puzzlesPerBankFile;
-    if (index >= std::ssize(shelf.puzzles))
-        return {};
-    std::string game = shelf.puzzles[index].gameText(gridSizeFromType(gridTypeFromLevel(level)));
+    std::string game = isKnownLevel(level) ? currentPuzzle(level) : std::string();
     if (!game.empty()) {
         SdUserDefault::saveInt(static_cast<int>(level), KLastPlayLevelKey, false);
         incIteratorForLevel(level);
@@ -99,13 +104,22 @@ void SudokuEntry::restorePositions() {
         SdUserDefault::flush();
 }
 
+std::string SudokuEntry::currentPuzzle(GameLevelType level) {
+    loadPuzzleIfNeeded(level);
+    const Shelf& shelf = shelfOf(level);
+    const int index = shelf.position % puzzlesPerBankFile;
+    if (index >= std::ssize(shelf.puzzles))
+        return {};
+    return shelf.puzzles[index].gameText(gridSizeFromType(gridTypeFromLevel(level)));
+}
+
 void SudokuEntry::loadPuzzleIfNeeded(GameLevelType level) {
     Shelf& shelf = shelfOf(level);
     const int fileNumber = getFileNumber(shelf.position);
     if (fileNumber == shelf.fileNumber)
         return;
     shelf.fileNumber = fileNumber;
-    shelf.puzzles = loadPuzzleList(SdFileUtil::getPuzzleDirectory() + bankFilePath(level, fileNumber));
+    shelf.puzzles = loadPuzzleList(bankPath(level, fileNumber));
 }
 
 void SudokuEntry::loadGuankaData() {

@@ -39,6 +39,8 @@ private:
 
     Shelf& shelfOf(GameLevelType level) { return shelves_[static_cast<std::size_t>(level)]; }
     void restorePositions();
+    /// Empty when there is no sound puzzle at the level's position.
+    std::string currentPuzzle(GameLevelType level);
     void loadPuzzleIfNeeded(GameLevelType level);
     void loadGuankaData();
     void incIteratorForLevel(GameLevelType level);

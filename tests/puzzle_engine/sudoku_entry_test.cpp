@@ -4,6 +4,7 @@
 #include "puzzle_engine/sudoku_entry.h"
 #include "services/storage/sd_file_util.h"
 #include "services/storage/sd_user_default.h"
+#include "services/storage/setting_factory.h"
 #include "services/stored_keys.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +36,8 @@ PuzzleList records(int firstSeed, int count) {
 /// A puzzle folder that holds only what the test puts there.
 class Bank : public testing::Test {
 protected:
+    ~Bank() override { SettingFactory::releaseInstance(); }
+
     static std::string install(const std::string& name, const std::string& bytes) {
         const std::string path = SdFileUtil::getPuzzleDirectory() + name;
         EXPECT_TRUE(files::makeFolders(path.substr(0, path.rfind('/'))) && files::write(path, bytes));
@@ -141,6 +144,21 @@ TEST(BankInTheGame, ServesEveryLevelAfterStartUpAndGoesOnAtTheNextLaunch) {
         driver.quit();
         EXPECT_FALSE(SudokuEntry::getInstanceNotCreate());
     }
+}
+
+TEST(BankInTheGame, ADamagedFileIsUnpackedAgainAtTheStartAfterItWasFound) {
+    Driver driver;
+    const auto easyGameAfterLaunch = [&] {
+        driver.launch().waitUntil([] { return SudokuEntry::getInstanceNotCreate() != nullptr; }, 2s);
+        std::string game = SudokuEntry::getInstance()->getNextPuzzle(easy);
+        driver.quit();
+        return game;
+    };
+    ASSERT_NE(easyGameAfterLaunch(), "");
+    for (const char* name : {"easy1.sd", "easy2.sd"})
+        ASSERT_TRUE(files::write(driver.dataFolder() + "RootDirectory/puzzle/puzzle/" + name, "damaged"));
+    EXPECT_EQ(easyGameAfterLaunch(), "");
+    EXPECT_NE(easyGameAfterLaunch(), "");
 }
 
 } // namespace
