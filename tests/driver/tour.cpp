@@ -1,5 +1,6 @@
 #include "driver/tour.h"
 
+#include "editor/sd_solve_result_show.h"
 #include "engine/scene/scene_stack.h"
 #include "online/account/login_scene.h"
 #include "online/daily/old_challenge_scene.h"
@@ -7,6 +8,7 @@
 #include "online/forum/text_form_scene.h"
 #include "pages/about/about_scene.h"
 #include "play/hello_world.h"
+#include "puzzle_engine/core/game_text.h"
 #include "services/text/localizable_util.h"
 #include "stages/trophies/trophy_detail_scene.h"
 #include "ui/page_router.h"
@@ -15,35 +17,6 @@ namespace sudoku {
 namespace {
 
 constexpr int dayOfTheDriver = 20240315;
-
-std::vector<std::function<Ref<Scene>()>> everyPage() {
-    static const std::string puzzle = Game::sample().gameText();
-    PageRouter& router = pageRouter();
-    return {
-        [&] { return router.profile(); },
-        [&] { return router.dailyChallenge(); },
-        [&] { return router.forum(); },
-        [&] { return router.feedback(); },
-        [&] { return router.totalRanking(); },
-        [&] { return router.dailyRanking(std::to_string(dayOfTheDriver), true); },
-        [&] { return router.stageRanking(); },
-        [&] { return router.trophyRanking(0); },
-        [&] { return router.stageMap(); },
-        [&] { return router.trophyRoom(); },
-        [&] { return router.editor(); },
-        [&] { return router.savedGames(); },
-        [&] { return router.settings(); },
-        [&] { return router.tutorial(false); },
-        [] { return AboutScene::createScene(); },
-        [] { return LoginScene::createScene(LoginSceneType::Login); },
-        [] { return LoginScene::createScene(LoginSceneType::Register); },
-        [] { return OldChallengeScene::createScene(); },
-        [] { return SdPostAndCommentList::createPostListScene(dayOfTheDriver, true); },
-        [] { return PostEditScene::createScene(dayOfTheDriver); },
-        [] { return TrophyDetailScene::createScene({TrophyType::Easy, 0}); },
-        [] { return HelloWorld::createTempFightScene(puzzle); },
-    };
-}
 
 // From here on nothing waits for the workers or the server.
 CellItem moveAndHurry(Game& game) {
@@ -86,6 +59,36 @@ std::optional<CellItem> inARequest(Game& game) {
 }
 
 } // namespace
+
+std::vector<std::function<Ref<Scene>()>> everyPage() {
+    static const std::string gameText = Game::sample().gameText();
+    PageRouter& router = pageRouter();
+    return {
+        [&] { return router.profile(); },
+        [&] { return router.dailyChallenge(); },
+        [&] { return router.forum(); },
+        [&] { return router.feedback(); },
+        [&] { return router.totalRanking(); },
+        [&] { return router.dailyRanking(std::to_string(dayOfTheDriver), true); },
+        [&] { return router.stageRanking(); },
+        [&] { return router.trophyRanking(0); },
+        [&] { return router.stageMap(); },
+        [&] { return router.trophyRoom(); },
+        [&] { return router.editor(); },
+        [&] { return router.savedGames(); },
+        [&] { return router.settings(); },
+        [&] { return router.tutorial(false); },
+        [] { return SdSolveResultShow::createScene(puzzle::Game::fromText(gameText).value()); },
+        [] { return AboutScene::createScene(); },
+        [] { return LoginScene::createScene(LoginSceneType::Login); },
+        [] { return LoginScene::createScene(LoginSceneType::Register); },
+        [] { return OldChallengeScene::createScene(); },
+        [] { return SdPostAndCommentList::createPostListScene(dayOfTheDriver, true); },
+        [] { return PostEditScene::createScene(dayOfTheDriver); },
+        [] { return TrophyDetailScene::createScene({TrophyType::Easy, 0}); },
+        [] { return HelloWorld::createTempFightScene(gameText); },
+    };
+}
 
 void takeTheTour(Game& game) {
     for (const auto& makePage : everyPage()) {

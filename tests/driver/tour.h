@@ -4,6 +4,9 @@
 
 namespace sudoku {
 
+/// What makes each of the pages that can lie above the main page.
+std::vector<std::function<Ref<Scene>()>> everyPage();
+
 /// From the main page, opens every other page in turn, lets it load, draws it and closes it. The driver needs
 /// a server.
 void takeTheTour(Game& game);

@@ -1,9 +1,11 @@
 #include "journeys/random_player.h"
 
+#include "driver/tour.h"
 #include "engine/data/files.h"
 #include "engine/scene/scene_stack.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/edit_box.h"
+#include "play/hello_world.h"
 #include "play/views/number_bar.h"
 
 #include <cxxabi.h>
@@ -125,6 +127,7 @@ void RandomPlayer::act() {
         {20, [&] { fumble(); }},
         {45, [&] { game_.pressBack(); }},
         {10, [&] { game_.wait(Seconds(upTo(12))); }},
+        {60, [&] { jumpToAnyPage(); }},
         {8, [&] { solveBoard(); }},
         {10, [&] { changeServerMood(); }},
         {8, [&] { visitBackground(); }},
@@ -164,6 +167,12 @@ void RandomPlayer::type() {
         game_.type(upTo(2) == 0 ? "player" + std::to_string(upTo(9)) : oneOf(nastyTexts));
     if (upTo(3) > 0)
         tapSomething();
+}
+
+void RandomPlayer::jumpToAnyPage() {
+    const SceneStack& scenes = runtime().scenes();
+    if (scenes.depth() == 1 && !scenes.isChanging() && HelloWorld::of(scenes.running()))
+        pushPage(oneOf(everyPage())());
 }
 
 // It fails harmlessly under a dialog or with notes on.

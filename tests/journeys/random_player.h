@@ -9,7 +9,8 @@ namespace sudoku {
 
 /// Plays without sense: taps whatever can be tapped and much that can't, drags, pinches, types, goes back and
 /// quits, while the server is by turns sound, slow, absent and lying. Now and then it solves the board, to
-/// get to the pages behind a win. The same seed gives the same run.
+/// get to the pages behind a win, or jumps to a page that chance would seldom find. The same seed gives the
+/// same run.
 class RandomPlayer {
 public:
     explicit RandomPlayer(std::uint64_t seed);
@@ -30,6 +31,7 @@ private:
     void tapSomething();
     void fumble();
     void type();
+    void jumpToAnyPage();
     void solveBoard();
     void changeServerMood();
     void visitBackground();
