@@ -27,6 +27,7 @@ constexpr double viewDelay = 0.1;
 constexpr double ratingDelay = 0.8;
 constexpr double promotionDelay = 0.4;
 constexpr double resultDelay = 0.2;
+constexpr double keepInterval = 10;
 
 Ref<Scene> sceneFor(std::unique_ptr<GameMode> mode) {
     return mode ? makePageScene<HelloWorld>(std::move(mode)) : nullptr;
@@ -81,7 +82,7 @@ void HelloWorld::viewDidLoad() {
     const bool isMainPage = playMode() == PlayMode::Normal;
     session_ = std::make_unique<PlaySession>(
         *this, isMainPage ? MainPageHeaderType::Main : MainPageHeaderType::Fight, *menus_, mode_->grid(),
-        PlaySession::Events{.onWin = [this] { finishGame(); },
+        PlaySession::Events{.onWin = [this] { showGameFinishedDialog(); },
                             .onHintUsed = [this] { mode_->hintWasUsed(*session_->currentGame()); },
                             .onRestartWanted = [this] { menuRestart(); }});
     if (isMainPage && ResourceStartupLoad::getInstance()->mustWaitForPuzzles())
@@ -90,10 +91,8 @@ void HelloWorld::viewDidLoad() {
         playFirstGame();
     if (!isMainPage)
         ads::showFullAdsWin8Puzzle();
-    scheduleOnce(ratingDelay, [this] {
-        if (rating_prompt::checkIsDue())
-            add<ReqCommentLayer>();
-    });
+    schedule("keep", keepInterval, [this](double) { keepNewMoves(); });
+    scheduleOnce(ratingDelay, [this] { awakeUserComment(); });
     startGetMoreAppParam();
 }
 
@@ -117,6 +116,7 @@ void HelloWorld::playFirstGame() {
 
 void HelloWorld::play(const GameDictionary& game, bool animate) {
     session_->load(game, mode_->title(game.level), animate);
+    keptCells_ = game.cells;
 }
 
 void HelloWorld::realNewGamePlayWithLevel(GameLevelType level) {
@@ -135,7 +135,7 @@ void HelloWorld::showFailure() {
 }
 
 // The win is booked at once and only its page waits, so closing the window in between loses nothing.
-void HelloWorld::finishGame() {
+void HelloWorld::showGameFinishedDialog() {
     const GameDictionary game = *session_->currentGame();
     ads::countWin();
     const WinOutcome outcome = mode_->win(game);
@@ -157,7 +157,7 @@ void HelloWorld::finishGame() {
 
 void HelloWorld::wantToPlayNextNewGame(GameLevelType level) {
     menuNewGame(level);
-    schedulePromotion();
+    scheduleOnce(promotionDelay, [this] { awakeUserPromote(); });
 }
 
 void HelloWorld::wantToPlayNextGuanka() {
@@ -167,15 +167,18 @@ void HelloWorld::wantToPlayNextGuanka() {
     if (advance != GameMode::Advance::Moved)
         return;
     playFirstGame();
-    schedulePromotion();
+    scheduleOnce(promotionDelay, [this] { awakeUserPromote(); });
     ads::showFullAdsWin8Puzzle();
 }
 
-void HelloWorld::schedulePromotion() {
-    scheduleOnce(promotionDelay, [this] {
-        if (promotion_prompt::countGame())
-            add<ReqPromoteLayer>();
-    });
+void HelloWorld::awakeUserComment() {
+    if (rating_prompt::checkIsDue())
+        add<ReqCommentLayer>();
+}
+
+void HelloWorld::awakeUserPromote() {
+    if (promotion_prompt::countGame())
+        add<ReqPromoteLayer>();
 }
 
 void HelloWorld::menuNewGame(GameLevelType level) {
@@ -209,19 +212,32 @@ bool HelloWorld::startSaveGameWithName(const std::string& name) {
 }
 
 void HelloWorld::menuLoad() {
-    savedGameObserver_ =
-        runtime().notifications().observe(KNotificationLoadSdFromFile, [this](const std::any& object) {
-            const auto* path = std::any_cast<std::string>(&object);
-            if (const std::optional<GameDictionary> game = path ? GameDictionary::load(*path) : std::nullopt)
-                play(*game, false);
-            savedGameObserver_.cancel();
-        });
+    savedGameObserver_ = runtime().notifications().observe(
+        KNotificationLoadSdFromFile, [this](const std::any& path) { didNotifyLoadSudokuFinished(path); });
     pushPage(pageRouter().savedGames(), transitions::moveInFromBottom);
 }
 
+void HelloWorld::didNotifyLoadSudokuFinished(const std::any& object) {
+    const auto* path = std::any_cast<std::string>(&object);
+    if (const std::optional<GameDictionary> game = path ? GameDictionary::load(*path) : std::nullopt)
+        play(*game, false);
+    savedGameObserver_.cancel();
+}
+
 void HelloWorld::saveGameEntry() {
-    if (std::optional<GameDictionary> game = session_ ? session_->currentGame() : std::nullopt)
-        mode_->keep(std::move(*game), session_->isSolved());
+    std::optional<GameDictionary> game = session_ ? session_->currentGame() : std::nullopt;
+    if (!game)
+        return;
+    keptCells_ = game->cells;
+    mode_->keep(std::move(*game), session_->isSolved());
+}
+
+// A window can stay on one page for hours, and a power cut gives no warning. The clock alone is not worth a
+// write.
+void HelloWorld::keepNewMoves() {
+    const std::optional<GameDictionary> game = session_->currentGame();
+    if (game && game->cells != keptCells_)
+        saveGameEntry();
 }
 
 void HelloWorld::timerPause() {

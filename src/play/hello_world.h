@@ -4,6 +4,7 @@
 #include "play/guanka_item.h"
 #include "play/play_mode.h"
 #include "play/result/result_delegates.h"
+#include "puzzle_engine/sd_item.h"
 #include "services/net/http_task.h"
 #include "services/play_layer.h"
 #include "ui/scene_base.h"
@@ -85,8 +86,11 @@ private:
     void play(const GameDictionary& game, bool animate = true);
     void realNewGamePlayWithLevel(GameLevelType level);
     void showFailure();
-    void finishGame();
-    void schedulePromotion();
+    void keepNewMoves();
+    void didNotifyLoadSudokuFinished(const std::any& object);
+    void showGameFinishedDialog();
+    void awakeUserComment();
+    void awakeUserPromote();
 
     bool startSaveGameWithName(const std::string& name) override;
     void wantToPlayNextNewGame(GameLevelType level) override;
@@ -96,6 +100,8 @@ private:
     std::unique_ptr<PlayMenus> menus_;
     /// Null until the views are built.
     std::unique_ptr<PlaySession> session_;
+    /// The board as it was last loaded or kept.
+    std::vector<SdItem> keptCells_;
     HttpTask moreAppTask_{"GetMoreAppParam"};
     Subscription puzzlesObserver_;
     Subscription savedGameObserver_;

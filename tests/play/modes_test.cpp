@@ -110,6 +110,12 @@ TEST(DailyChallenge, HasOneClockAndOneHintForTheWholeDay) {
     EXPECT_FALSE(files::isFile(game.rootFile("dailyunfinished.plist")));
 }
 
+TEST(DailyChallenge, AnAbsurdStoredTimeDoesNotTurnIntoTheBestOne) {
+    Game game = resuming();
+    openDaily(game.store("KNewestDailyFightState", "20240315:1:2147483647")).wait(3s);
+    EXPECT_GT(game.clockSeconds(), 0);
+}
+
 TEST(DailyChallenge, OnlyTheDaysFirstWinCounts) {
     Game game = resuming();
     ASSERT_TRUE(files::write(WonDays::path(), "damaged"));
@@ -173,6 +179,8 @@ TEST(Stages, AMalformedNextOneLeavesTheSolvedBoardInPlace) {
     EXPECT_TRUE(game.showsLocal("Fail"));
     EXPECT_TRUE(game.showsText("Stage 1"));
     EXPECT_THAT(game.openCells(), IsEmpty());
+    game.chooseFromMenu("NEW_GAME_DIALOG_RESTART").win();
+    EXPECT_EQ(score(), 40) << "a stage earns its points once";
 }
 
 TEST(TrophyPack, KeepsOneUnfinishedGameWhicheverPuzzleItIs) {

@@ -60,6 +60,18 @@ TEST(Progress, SurvivesTheProcessEndingAtAnyMomentOfAPageChange) {
     }
 }
 
+TEST(Progress, MovesReachTheDiskDuringPlayButIdlingWritesNothing) {
+    Game game = resuming();
+    game.wait(60s);
+    EXPECT_EQ(lastGameOf(game), Game::sample());
+
+    game.enterAnswer(game.openCells().front()).wait(11s);
+    const GameDictionary kept = lastGameOf(game);
+    EXPECT_EQ(kept.cells, game.board().getBoard());
+    game.wait(60s);
+    EXPECT_EQ(lastGameOf(game), kept);
+}
+
 TEST(Progress, AWinCountsEvenIfTheWindowClosesBeforeTheResultPage) {
     Game game = resuming(nearlySolved(Game::sample()));
     game.solve();

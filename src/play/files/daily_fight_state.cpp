@@ -25,7 +25,7 @@ DailyFightState DailyFightState::readDailyFightDate(const std::string& date) {
     const std::vector<std::string> fields = storedFields(KNewestDailyFightState);
     if (fields.size() == 3 && fields[0] == date) {
         state.hintCount = std::max(0, Utility::leadingInteger(fields[1]));
-        state.seconds = std::max(0, Utility::leadingInteger(fields[2]));
+        state.seconds = std::clamp(Utility::leadingInteger(fields[2]), 0, largestStoredCount);
     }
     state.saveDailyFightDate();
     return state;

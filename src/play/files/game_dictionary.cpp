@@ -19,9 +19,6 @@ constexpr const char* errorsKey = "errornum";
 constexpr const char* indexKey = "guankalevel";
 constexpr const char* dateKey = "dailydate";
 
-/// Leaves a restored count room to grow without overflowing.
-constexpr int largestCount = 999'999'999;
-
 std::vector<std::string> textsOf(const Plist& array) {
     std::vector<std::string> texts;
     for (const Plist& entry : array.array())
@@ -38,7 +35,7 @@ std::optional<GameLevelType> levelOf(const Plist& value) {
     return static_cast<GameLevelType>(number);
 }
 
-int countOf(const Plist& value, int fallback, int most = largestCount) {
+int countOf(const Plist& value, int fallback, int most = largestStoredCount) {
     return static_cast<int>(std::clamp<std::int64_t>(value.integer().value_or(fallback), 0, most));
 }
 

@@ -15,6 +15,8 @@ class Plist;
 inline constexpr int newGameHints = 3;
 /// The hints of every puzzle that is not a new game of the main page.
 inline constexpr int challengeHints = 1;
+/// Leaves restored seconds and errors room to grow without overflowing.
+inline constexpr int largestStoredCount = 999'999'999;
 
 /// A game as it stands: what the play page starts from, and the one form in which every unfinished or saved
 /// game is stored. The functions that give one have checked it completely, so it can always be played.

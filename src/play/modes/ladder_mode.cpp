@@ -65,8 +65,9 @@ public:
         runtime().notifications().post(ladder_.finishNotification,
                                        PuzzleFinished{.index = item_.index, .seconds = game.seconds});
         keep(game, true);
+        // Where no next puzzle takes its place, this one can be restarted, but only as a replay.
         return {.viewType = ladder_.viewType,
-                .awardPoints = item_.isCurrent,
+                .awardPoints = std::exchange(item_.isCurrent, false),
                 .hasNext = item_.index < item_.lastIndex};
     }
 

@@ -14,7 +14,6 @@ public:
     void resizeCube(GridSizeType grid);
     /// Boxes count row by row from the top left; one may be listed twice.
     void updateCellWith(const std::vector<int>& markedBoxes);
-    const std::vector<int>& markedBoxes() const { return markedBoxes_; }
 
     void reloadTheme() override { invalidate(); }
 
