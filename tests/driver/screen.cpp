@@ -67,6 +67,12 @@ std::optional<Shown> Screen::findPicture(std::string_view name) const {
     });
 }
 
+Color Screen::colorOfTextAt(Point location) const {
+    const auto text = std::find_if(texts.rbegin(), texts.rend(),
+                                   [location](const Shown& shown) { return shown.frame.contains(location); });
+    return text == texts.rend() ? colors::clear : text->color;
+}
+
 std::string Screen::describe() const {
     std::string line;
     for (const Shown& text : texts)

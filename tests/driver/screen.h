@@ -32,6 +32,8 @@ struct Screen {
     std::optional<Shown> findText(std::string_view text) const;
     /// The topmost picture of this file name, in any theme's folder.
     std::optional<Shown> findPicture(std::string_view name) const;
+    /// Of the topmost text whose box holds the point; clear without one.
+    Color colorOfTextAt(Point location) const;
     /// All the texts on one line, for a failure message.
     std::string describe() const;
 };

@@ -43,11 +43,7 @@ Game atEditor(const std::string& digits = {}) {
 }
 
 Color colorOfCell(const Game& game, int x, int y) {
-    for (const Shown& text : game.screen().texts) {
-        if (text.frame.contains(editorBoard(game).locationOfCell(x, y)))
-            return text.color;
-    }
-    return colors::clear;
+    return game.screen().colorOfTextAt(editorBoard(game).locationOfCell(x, y));
 }
 
 void saveAs(Game& game, const std::string& name) {

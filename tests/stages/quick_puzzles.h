@@ -1,9 +1,12 @@
 #pragma once
 
 #include "driver/game.h"
+#include "driver/online_helpers.h"
 #include "engine/data/files.h"
 #include "engine/scene/scene_stack.h"
 #include "puzzle_engine/core/puzzle_list.h"
+#include "server/client/protocol_client.h"
+#include "ui/widgets/buttons.h"
 
 #include <gmock/gmock.h>
 
@@ -50,6 +53,15 @@ inline void expectRefused(Driver& driver, Point location) {
     driver.tap(location);
     EXPECT_THAT(driver.takeSounds(), testing::ElementsAre("invalid"));
     EXPECT_EQ(runtime().scenes().depth(), depth);
+}
+
+/// From a ranking page, by way of its menu and the login page, and back to the page below the ranking.
+inline void logInFromRanking(Game& game, const std::string& name) {
+    game.finishTransition().wait(0.3s);
+    game.chooseFromMenu("LOGIN_SCENE_BTN_REGISTER").choose("LOGIN_SCENE_TITLE");
+    online::fillIn(game, {name, server::ProtocolClient::usualPassword});
+    game.tap(game.shown<Image9SpriteButton>()).wait(0.5s).finishTransition();
+    game.pressBack().finishTransition();
 }
 
 inline Point placeOfText(const Driver& driver, std::string_view text) {

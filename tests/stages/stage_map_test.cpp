@@ -53,6 +53,25 @@ TEST(StageMap, ThePlayerClimbsAndTheClimbOutlastsARestart) {
     EXPECT_EQ(pictureBehind(game, "3"), currentStone);
 }
 
+TEST(StageMap, ALoginKeepsTheBestTimesAndTheHigherOfTheTwoStages) {
+    for (const auto& [accountStage, current] : {std::pair(1, 4), std::pair(12, 12)}) {
+        SCOPED_TRACE(accountStage);
+        Game game = atMap(quickPuzzles(15), 3, {.hasServer = true});
+        const server::ProtocolClient client(game.serverUrl());
+        client.join("Ann", 0, accountStage);
+        playStage(game, "4").wait(75s);
+        game.win().choose("RESULT_DIALOG_BTN_CLOSE").tapPicture("guanka-list-rank.png");
+
+        logInFromRanking(game, "Ann");
+        EXPECT_EQ(pictureBehind(game, std::to_string(current + 1)), currentStone);
+        EXPECT_EQ(client.logIn("Ann").json("/guanka"), std::to_string(current));
+        game.quit();
+        openMap(game.launch());
+        EXPECT_EQ(pictureBehind(game, std::to_string(current + 1)), currentStone);
+        EXPECT_TRUE(game.showsText("01:15"));
+    }
+}
+
 TEST(StageMap, AnUnfinishedStageIsResumed) {
     Game game = atMap(quickPuzzles(15));
     playStage(game, "1").solve(1).leavePlayPage().finishTransition();

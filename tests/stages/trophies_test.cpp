@@ -127,6 +127,22 @@ TEST(Trophies, ReplayingAnEarlierPackTakesNoTrophyAway) {
     EXPECT_EQ(ScoreUtility::getInstance()->getNormalIndex(), 3);
 }
 
+TEST(Trophies, ALoginJoinsTheAccountsTrophiesWithThoseWonHere) {
+    Game game = quickGame({.hasServer = true});
+    const server::ProtocolClient client(game.serverUrl());
+    client.join("Ann"); // With two normal trophies and no easy one.
+    game.http().reply("moresudoku/easy/1.sd.zip", 200, archiveOf({firstPack(quickPuzzles(1))}));
+    openRoom(game.launch()).choose("SETTING_LEVEL_VALUE_EASY");
+    openTrophy(game, "trophy-black-19.png").choose("PLAY").waitForBoard().wait(75s);
+    goBack(game.win().choose("RESULT_DIALOG_BTN_CLOSE")).tapPicture("trophy-rank.png");
+
+    logInFromRanking(game, "Ann");
+    EXPECT_EQ(client.logIn("Ann").json("/easy"), "1");
+    EXPECT_TRUE(openTrophy(game, "trophy-light-19.png").showsText("01:15"));
+    goBack(game).choose("SETTING_LEVEL_VALUE_MEDIUM");
+    openTrophy(game, "trophy-light-2.png").waitForText("180/180");
+}
+
 TEST(Trophies, ALoginLightsTheOpenPack) {
     Game game = atRoom(4);
     EXPECT_TRUE(openTrophy(game).showsText("0/4"));
@@ -168,6 +184,17 @@ TEST(Trophies, ABadDownloadLeavesNoTraceAndTheNextVisitTriesAgain) {
     }
     game.http().reply("moresudoku", 200, sound);
     EXPECT_TRUE(openTrophy(game).showsText("2/4"));
+}
+
+TEST(Trophies, AnArchiveCannotTouchTheOtherPacks) {
+    Game game = atRoom();
+    writeFile(game.rootFile("puzzle/normal/2.sd"), "the second pack");
+    game.http().reply(
+        "moresudoku", 200,
+        archiveOf({{"2.sd", "x"}, firstPack(quickPuzzles(4)), {"./2.sd", "x"}, {"3.sd/in-the-way", "x"}}));
+    EXPECT_TRUE(openTrophy(game).showsText("0/4"));
+    EXPECT_EQ(files::read(game.rootFile("puzzle/normal/2.sd")), "the second pack");
+    EXPECT_FALSE(std::filesystem::exists(game.rootFile("puzzle/normal/3.sd")));
 }
 
 TEST(Trophies, ADamagedPackFileIsDownloadedAgain) {

@@ -53,7 +53,7 @@ bool staysInside(const std::string& name) {
     return !name.empty() && name.front() != '/' && std::ranges::count(splitText(name, "/"), "..") == 0;
 }
 
-bool extractOpenEntry(unzFile archive, const std::string& folder) {
+bool extractOpenEntry(unzFile archive, const std::string& folder, std::string_view onlyName) {
     auto name = currentName(archive);
     const auto bytes = readAndClose(archive);
     if (!name) {
@@ -64,6 +64,8 @@ bool extractOpenEntry(unzFile archive, const std::string& folder) {
     std::ranges::replace(*name, '\\', '/');
     if (!bytes || !staysInside(*name))
         return false;
+    if (!onlyName.empty() && *name != onlyName)
+        return true;
     const std::string target = folder + *name;
     return files::makeFolders(target.substr(0, target.rfind('/'))) &&
            (target.ends_with('/') || files::write(target, *bytes));
@@ -86,7 +88,8 @@ bool MivoZipArchive::unzipOpenFile(const std::string& path) {
     return true;
 }
 
-bool MivoZipArchive::unzipFileToAndOverWrite(const std::string& folder, const std::stop_token& stop) {
+bool MivoZipArchive::unzipFileToAndOverWrite(const std::string& folder, const std::stop_token& stop,
+                                             std::string_view onlyName) {
     int position = unzGoToFirstFile(archive_.get());
     if (position != UNZ_OK)
         log("unzGoToFirstFile fail");
@@ -96,7 +99,7 @@ bool MivoZipArchive::unzipFileToAndOverWrite(const std::string& folder, const st
             log("unzOpenCurrentFile fail");
             return false;
         }
-        allWritten = extractOpenEntry(archive_.get(), folder) && allWritten;
+        allWritten = extractOpenEntry(archive_.get(), folder, onlyName) && allWritten;
         position = unzGoToNextFile(archive_.get());
     } while (position == UNZ_OK && !stop.stop_requested());
     return allWritten && position == UNZ_END_OF_LIST_OF_FILE;

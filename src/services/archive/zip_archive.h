@@ -3,6 +3,7 @@
 #include <memory>
 #include <stop_token>
 #include <string>
+#include <string_view>
 
 namespace sudoku {
 
@@ -15,7 +16,9 @@ public:
     /// folders. False when any entry is damaged, cannot be written or has a name that leads out of the
     /// folder; the sound entries are written all the same, and no file is ever left half written.
     /// Asked to stop, it leaves out the entries that remain, and that is false too.
-    [[nodiscard]] bool unzipFileToAndOverWrite(const std::string& folder, const std::stop_token& stop = {});
+    /// With `onlyName`, the entries of other names are checked but not written.
+    [[nodiscard]] bool unzipFileToAndOverWrite(const std::string& folder, const std::stop_token& stop = {},
+                                               std::string_view onlyName = {});
 
     void unzipClose() { archive_.reset(); }
 

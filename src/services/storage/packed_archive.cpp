@@ -7,10 +7,11 @@
 namespace sudoku {
 
 bool unpackEnciphered(std::string_view bytes, const std::string& scratchPath, const std::string& folder,
-                      const std::stop_token& stop) {
+                      const std::stop_token& stop, std::string_view onlyName) {
     MivoZipArchive archive;
     const bool unpacked = SdFileUtil::writeToFile(Utility::decryptData(bytes), scratchPath) &&
-                          archive.unzipOpenFile(scratchPath) && archive.unzipFileToAndOverWrite(folder, stop);
+                          archive.unzipOpenFile(scratchPath) &&
+                          archive.unzipFileToAndOverWrite(folder, stop, onlyName);
     archive.unzipClose();
     SdFileUtil::deleteFile(scratchPath);
     return unpacked;

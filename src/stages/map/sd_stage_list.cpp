@@ -75,7 +75,7 @@ void SdStageList::addButtons() {
         left = button->frame().right() + buttonGap;
     };
     addButton("guanka-list-goback.png", [this] { goback(); });
-    addButton("guanka-list-switch.png", [this] { showRangeMenu(); });
+    addButton("guanka-list-switch.png", [this] { switchBtnClicked(); });
     addButton("guanka-list-rank.png", [this] {
         playSdSoundFile("btn");
         pushPageOnce([] { return pageRouter().stageRanking(); });
@@ -87,7 +87,7 @@ void SdStageList::showCurrentStage() {
     stageTable_->reloadAt(-height() * row);
 }
 
-void SdStageList::showRangeMenu() {
+void SdStageList::switchBtnClicked() {
     playSdSoundFile("btn");
     const int stagesPerRange = loadedStageCount() / rangeCount;
     std::vector<SdMenuItem> items;

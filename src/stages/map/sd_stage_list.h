@@ -25,7 +25,7 @@ private:
     void viewDidLoad();
     void addButtons();
     void showCurrentStage();
-    void showRangeMenu();
+    void switchBtnClicked();
     void didSwitchSelect(int range);
     void didNotifyGuankaFinished(const PuzzleFinished& result);
     void loginSucceedObserver();

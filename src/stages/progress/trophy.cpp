@@ -12,25 +12,24 @@ namespace {
 
 constexpr int pictureCount = 20;
 
+/// A tab shows the same pictures over and over, in an order of its own.
+using PictureIds = std::array<int, pictureCount>;
+constexpr PictureIds easyPictures{19, 9, 13, 7, 16, 3, 1, 14, 4, 6, 8, 20, 5, 17, 15, 12, 2, 11, 10, 18};
+constexpr PictureIds normalPictures{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
+constexpr PictureIds hardPictures{6, 4, 14, 17, 19, 5, 16, 3, 11, 10, 20, 1, 18, 9, 2, 13, 15, 12, 7, 8};
+
 struct TypeInfo {
     const char* folder;
     int (ScoreUtility::*wonCount)() const;
     void (ScoreUtility::*setWonCount)(int);
-    /// The tab shows the same pictures over and over, in an order of its own.
-    std::array<int, pictureCount> pictureIds;
+    PictureIds pictureIds;
 };
 
 const TypeInfo& infoOf(TrophyType type) {
     static constexpr std::array<TypeInfo, trophyTypes.size()> table{{
-        {"easy", &ScoreUtility::getEasyIndex, &ScoreUtility::setEasyIndex, {19, 9,  13, 7,  16, 3, 1,
-                                                                            14, 4,  6,  8,  20, 5, 17,
-                                                                            15, 12, 2,  11, 10, 18}},
-        {"normal", &ScoreUtility::getNormalIndex, &ScoreUtility::setNormalIndex, {1,  2,  3,  4,  5,  6,  7,
-                                                                                  8,  9,  10, 11, 12, 13, 14,
-                                                                                  15, 16, 17, 18, 19, 20}},
-        {"expert", &ScoreUtility::getHardIndex, &ScoreUtility::setHardIndex, {6, 4,  14, 17, 19, 5,  16,
-                                                                              3, 11, 10, 20, 1,  18, 9,
-                                                                              2, 13, 15, 12, 7,  8}},
+        {"easy", &ScoreUtility::getEasyIndex, &ScoreUtility::setEasyIndex, easyPictures},
+        {"normal", &ScoreUtility::getNormalIndex, &ScoreUtility::setNormalIndex, normalPictures},
+        {"expert", &ScoreUtility::getHardIndex, &ScoreUtility::setHardIndex, hardPictures},
     }};
     return table[static_cast<std::size_t>(type)];
 }
@@ -62,28 +61,27 @@ std::string Trophy::pictureName(bool isLit) const {
 }
 
 std::string Trophy::archiveName() const {
-    return fmt::format("moresudoku/{}/{}.sd.zip", infoOf(type).folder, index + 1);
+    return fmt::format("moresudoku/{}/{}.zip", infoOf(type).folder, packName());
 }
 
 std::string Trophy::scratchPath() const {
-    return fmt::format("{}{}{}.sd.zip", SdFileUtil::getTempDirectory(), infoOf(type).folder, index + 1);
+    return fmt::format("{}{}{}.zip", SdFileUtil::getTempDirectory(), infoOf(type).folder, packName());
 }
 
 std::string Trophy::packFolder() const {
     return fmt::format("{}{}/", SdFileUtil::getPuzzleDirectory(), infoOf(type).folder);
 }
 
-std::string Trophy::packPath() const {
-    return fmt::format("{}{}.sd", packFolder(), index + 1);
+std::string Trophy::packName() const {
+    return fmt::format("{}.sd", index + 1LL);
 }
 
 std::string Trophy::progressPath() const {
-    return fmt::format("{}{}_{}.sd", SdFileUtil::getTrophyReportDirectory(), infoOf(type).folder,
-                       index + 1LL);
+    return fmt::format("{}{}_{}", SdFileUtil::getTrophyReportDirectory(), infoOf(type).folder, packName());
 }
 
 // Alone among these names, it counts from 0.
-std::string Trophy::unfinishedGamePath() const {
+std::string Trophy::getUnfinishFilePath() const {
     return fmt::format("{}unfinish_{}_{}.dat", SdFileUtil::getTrophyReportDirectory(), infoOf(type).folder,
                        index);
 }

@@ -33,9 +33,10 @@ struct Trophy {
     /// Where that archive lies while it is unpacked.
     std::string scratchPath() const;
     std::string packFolder() const;
-    std::string packPath() const;
+    std::string packName() const;
+    std::string packPath() const { return packFolder() + packName(); }
     std::string progressPath() const;
-    std::string unfinishedGamePath() const;
+    std::string getUnfinishFilePath() const;
 };
 
 } // namespace sudoku

@@ -64,7 +64,7 @@ void TrophyDetailScene::startLoadPuzzle(trophy_pack::Puzzles puzzles) {
         progress_->passAll();
 
     head_->showChild(true);
-    addPuzzleTable(addPassedBar());
+    addPuzzleTable(setPassedLayer());
     showProgress();
     observe(KNotificationTrophyFinished, [this](const std::any& object) {
         if (const auto* result = std::any_cast<PuzzleFinished>(&object))
@@ -73,7 +73,7 @@ void TrophyDetailScene::startLoadPuzzle(trophy_pack::Puzzles puzzles) {
     observe(KNotificationLoginSucceed, [this] { loginSucceedObserver(); });
 }
 
-float TrophyDetailScene::addPassedBar() {
+float TrophyDetailScene::setPassedLayer() {
     Node* bar = addChild(DialogBase2::createBase({width(), passedBarHeight}));
     placeBelow(bar, head_, 0);
     const float labelWidth = measureText(" 180/180 ", passedFontSize).width;
@@ -134,7 +134,7 @@ void TrophyDetailScene::puzzleItemClicked(int row, int index) {
 }
 
 bool TrophyDetailScene::play(int index) {
-    Ref<Scene> game = HelloWorld::createTrophyFightScene(index, this, trophy_.unfinishedGamePath());
+    Ref<Scene> game = HelloWorld::createTrophyFightScene(index, this, trophy_.getUnfinishFilePath());
     playSdSoundFile(game ? "btn" : "invalid");
     return pushPageOnce([&] { return game; }, transitions::fade);
 }

@@ -33,7 +33,7 @@ private:
     /// Shows the error panel for null.
     void startLoadPuzzle(trophy_pack::Puzzles puzzles);
     /// Gives the height that is left below it.
-    float addPassedBar();
+    float setPassedLayer();
     void addPuzzleTable(float tableHeight);
     void showProgress();
     /// Tells whether the puzzle was opened.

@@ -23,7 +23,7 @@ constexpr float rankingButtonGap = 25;
 TrophyListScene::TrophyListScene() {
     const int tab =
         std::clamp(SettingFactory::instance()->getValueForKey(KTrophyTabIndex), 0, Tabbar::tabCount - 1);
-    const float tableHeight = addHead(tab);
+    const float tableHeight = setHead(tab);
     const trophy_list::Counts counts = trophy_list::load();
     for (const TrophyType type : trophyTypes)
         addTab(type, counts[static_cast<std::size_t>(type)], tableHeight);
@@ -38,7 +38,7 @@ TrophyListScene::TrophyListScene() {
         startFetchData();
 }
 
-float TrophyListScene::addHead(int selectedTab) {
+float TrophyListScene::setHead(int selectedTab) {
     const float scale = pageScale();
     auto* head = add<TrophyBanner>("throphy-list-head-back.png");
     tabBack_ = head->add<ThemedNineSlice>("trophy-tab-back.png", Size());

@@ -26,7 +26,7 @@ private:
     };
 
     /// Gives the height that is left below it.
-    float addHead(int selectedTab);
+    float setHead(int selectedTab);
     void addTab(TrophyType type, int trophyCount, float tableHeight);
     Tab& tabOf(TrophyType type) { return tabs_[static_cast<std::size_t>(type)]; }
     Point tabCenter(int tab) const;

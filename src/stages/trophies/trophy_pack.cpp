@@ -29,8 +29,9 @@ Puzzles open(const Trophy& trophy) {
 }
 
 Puzzles install(const Trophy& trophy, std::string_view archive) {
-    const bool isUnpacked = SdFileUtil::createDirectory(trophy.packFolder()) &&
-                            unpackEnciphered(archive, trophy.scratchPath(), trophy.packFolder());
+    // The tab's other packs lie in the same folder, and are not this archive's to replace.
+    const bool isUnpacked =
+        unpackEnciphered(archive, trophy.scratchPath(), trophy.packFolder(), /*stop=*/{}, trophy.packName());
     return isUnpacked ? open(trophy) : discard(trophy);
 }
 
