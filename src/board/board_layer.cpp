@@ -71,8 +71,6 @@ void BoardLayer::replaceContent() {
 
 void BoardLayer::reloadTheme() {
     setRgb(ColorDef::getBoardBackColor());
-    for (const Ref<Node>& child : children())
-        applyTheme(*child);
     if (data_)
         paintCells();
 }

@@ -73,12 +73,6 @@ Point BoardLayerShow::getDownCenterPosForCell(int x, int y) const {
     return {cell.center().x, cell.bottom()};
 }
 
-void BoardLayerShow::reloadTheme() {
-    ThemedColorLayer::reloadTheme();
-    for (const Ref<Node>& child : children())
-        applyTheme(*child);
-}
-
 void BoardLayerShow::highlight(CellPos first, int columns, int rows) {
     Highlights highlights = backgrounds_->highlights();
     for (int y = first.y; y < first.y + rows; ++y) {

@@ -33,8 +33,6 @@ public:
     /// The middle of the cell's lower edge, in the board's own units.
     Point getDownCenterPosForCell(int x, int y) const;
 
-    void reloadTheme() override;
-
 private:
     void highlight(CellPos first, int columns, int rows);
     Ref<Label> createNumber(CellPos place, int number, ColorGetter color) const;

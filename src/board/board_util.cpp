@@ -2,10 +2,15 @@
 
 namespace sudoku {
 
-BoardUtil::BoardUtil(Size boardSize, GridSizeType grid) : boardSize_(boardSize), grid_(grid) {
-    const int boxesAcross = side() / boxWidthOf(grid);
-    const float lines = (boxesAcross + 1) * boxLine + (side() - boxesAcross) * cellLine;
-    cellSize_ = (boardSize.width - lines) / side();
+BoardUtil::BoardUtil(Size boardSize, GridSizeType grid)
+    : boardSize_(boardSize), grid_(grid), cellSize_((boardSize.width - roomForLines(grid).width) / side()) {}
+
+Size BoardUtil::roomForLines(GridSizeType grid) {
+    const auto along = [side = gridSizeFromType(grid)](int cellsInBox) {
+        const int boxes = side / cellsInBox;
+        return (boxes + 1) * boxLine + (side - boxes) * cellLine;
+    };
+    return {along(boxWidthOf(grid)), along(boxHeightOf(grid))};
 }
 
 Rect BoardUtil::cellFrame(int x, int y) const {

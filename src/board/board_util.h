@@ -17,6 +17,9 @@ public:
     BoardUtil() = default;
     BoardUtil(Size boardSize, GridSizeType grid);
 
+    /// What the frame and the lines take up of a board's width and of its height.
+    static Size roomForLines(GridSizeType grid);
+
     Size boardSize() const { return boardSize_; }
     GridSizeType grid() const { return grid_; }
     int side() const { return gridSizeFromType(grid_); }

@@ -29,7 +29,6 @@ public:
 
     Label* label() const { return label_; }
     NumberButtonType type() const { return type_; }
-    NumberButtonLongPressState buttonState() const { return state_; }
 
     void setButtonState(NumberButtonLongPressState state);
     void updateLabelWithType(NumberButtonType type);

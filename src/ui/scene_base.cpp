@@ -10,14 +10,10 @@ namespace {
 
 Transition transitionFor(SceneSwitchType type) {
     switch (type) {
-    case SceneSwitchType::Fade:
-        return transitions::fade;
-    case SceneSwitchType::MoveInFromLeft:
-        return transitions::moveInFromLeft;
-    case SceneSwitchType::MoveInFromTop:
-        return transitions::moveInFromTop;
-    case SceneSwitchType::None:
-        break;
+    case SceneSwitchType::Fade: return transitions::fade;
+    case SceneSwitchType::MoveInFromLeft: return transitions::moveInFromLeft;
+    case SceneSwitchType::MoveInFromTop: return transitions::moveInFromTop;
+    case SceneSwitchType::None: break;
     }
     return {};
 }
@@ -76,9 +72,11 @@ HeaderLayer* SceneBase2::addHeader(std::string_view title) {
 }
 
 bool SceneBase2::removeTaggedDialog() {
-    Node* dialog = childByTag(KDialogTag);
-    if (!dialog)
+    const auto topmost = std::ranges::find(children().rbegin(), children().rend(), KDialogTag,
+                                           [](const Ref<Node>& child) { return child->tag(); });
+    if (topmost == children().rend())
         return false;
+    Node* dialog = topmost->get();
     dialog->removeFromParent();
     return true;
 }

@@ -40,7 +40,7 @@ protected:
 
     /// Adds a header along the top edge whose back button calls goback.
     HeaderLayer* addHeader(std::string_view title);
-    /// Removes the first child tagged KDialogTag without telling it or its delegate; false without one.
+    /// Removes the topmost child tagged KDialogTag without telling it or its delegate; false without one.
     bool removeTaggedDialog();
     ThemedColorLayer* backColorLayer() const { return backColorLayer_; }
 

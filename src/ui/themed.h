@@ -10,6 +10,7 @@
 namespace sudoku {
 
 /// A node that remembers its picture by name, or its colour by role, and so can follow a change of theme.
+/// It sees only to itself: applyTheme reaches its children.
 class Themed {
 public:
     virtual void reloadTheme() = 0;

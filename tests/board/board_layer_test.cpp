@@ -283,7 +283,7 @@ TEST_F(Board, ANewThemeKeepsEachColoursRole) {
     put(1, 0, 1);
     put(2, 0, 7, true);
     set(KSettingAppThemeKey, 2);
-    board.reloadTheme();
+    applyTheme(board);
     EXPECT_EQ(inkIn(0, 0), ColorDef::getBoardNumLabelColorOrg());
     EXPECT_EQ(inkIn(1, 0), ColorDef::getBoardNumLabelColorWrong());
     EXPECT_EQ(inkIn(2, 0), ColorDef::getBoardNumLabelColorNote());

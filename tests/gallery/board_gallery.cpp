@@ -1,8 +1,10 @@
 #include "board/board_host.h"
+#include "driver/game.h"
 #include "gallery/gallery.h"
 #include "pages/tutorial/first_help_scene.h"
 #include "play/smart_hint/smart_hint_layer.h"
 #include "puzzle_engine/core/generator.h"
+#include "services/stored_keys.h"
 #include "services/text/localizable_util.h"
 
 namespace sudoku {
@@ -26,14 +28,13 @@ void playALittle(BoardLayer& board) {
     board.computeAutoNotes();
 }
 
-/// Plays on by smart hints until one has the wanted kind of reason.
-SmhHintResult findHint(BoardLayer& board, bool isLastDigit) {
+/// Plays on until the next smart hint has the wanted kind of reason.
+void playUntilHint(Game& game, bool isLastDigit) {
     for (;;) {
-        SmhHintResult hint = board.hintGridSmart().value();
+        const SmhHintResult hint = game.board().hintGridSmart().value();
         if ((hint.technique == HintTechnique::SingleCandidate) == isLastDigit)
-            return hint;
-        board.selectCell(hint.hintX, hint.hintY);
-        board.inputGridWithNumber(hint.number, false);
+            return;
+        game.tapCell(hint.hintX, hint.hintY).tapNumber(hint.number);
     }
 }
 
@@ -55,22 +56,24 @@ GALLERY(Boards) {
 }
 
 GALLERY(SmartHint) {
-    Driver driver(gallery.options());
-    BoardHost host(driver);
+    Game game = Game::leftWith(Game::sample(GameLevelType::Easy), gallery.options());
+    game.store(KSettingSmartHint, 1).launch();
     for (const bool isLastDigit : {false, true}) {
-        loadLevel(host, GameLevelType::Easy);
-        const SmhHintResult hint = findHint(*host.board, isLastDigit);
-        host.board->clearAllSelect();
-        Node* dialog = host.page->addChild(SmartHintLayer::createLayer(nullptr, 630, host.board, hint));
+        playUntilHint(game, isLastDigit);
+        game.tapText(getLocalString("MAIN_PAGE_BTN_HINT"));
         const std::string name = isLastDigit ? "smart-hint-last-digit-" : "smart-hint-cross-hatching-";
         for (int page = 1; page <= smartHintPageCount; ++page) {
             // One period of the blinking marks, to catch them at their clearest.
-            gallery.shoot(driver.wait(2.4s), name + std::to_string(page));
+            gallery.shoot(game.wait(2.4s), name + std::to_string(page));
             if (page < smartHintPageCount)
-                driver.tapText(getLocalString("next"));
+                game.tapText(getLocalString("next"));
         }
-        dialog->removeFromParent();
+        if (isLastDigit)
+            game.tapPicture("close-btn.png").wait(0.5s);
+        else
+            game.choose("smart_hint_apply").wait(0.5s);
     }
+    gallery.shoot(game, "smart-hint-notice");
 }
 
 GALLERY(Tutorial) {

@@ -1,14 +1,13 @@
 #include "board/board_host.h"
+#include "play/result/game_result_scene.h"
 #include "play/smart_hint/smart_hint_layer.h"
+#include "play_fixtures.h"
 #include "services/text/localizable_util.h"
 
 #include <gmock/gmock.h>
 
 namespace sudoku {
 namespace {
-
-using testing::ElementsAre;
-using testing::IsEmpty;
 
 /// Highlighted runs in brackets, paragraphs apart by a bar.
 std::string marked(const std::vector<SmartHintParagraph>& paragraphs) {
@@ -130,6 +129,18 @@ TEST_F(SmartHintDialog, KeepsTouchesFromTheBoardUntilItIsClosed) {
 TEST_F(SmartHintDialog, KeepsItsTextReadableInALowPanel) {
     open(250);
     EXPECT_GE(driver.screen().findText("Take a look at the number 1").value().frame.height, 40);
+}
+
+TEST(SmartHintInPlay, FillsTheLastCellForALockedNumberAndWinsTheGame) {
+    Game game = resuming(nearlySolved(Game::sample(GameLevelType::Easy)),
+                         {{KSettingSmartHint, 1}, {KSettingNumberInputFirst, 1}});
+    game.longPress(game.numberKey(game.openCells().at(0).answer));
+    game.choose("MAIN_PAGE_BTN_HINT").wait(0.5s);
+    EXPECT_LT(game.screen().findPicture("close-btn.png").value().frame.top(), game.board().frame().bottom());
+
+    game.choose("next").choose("next").wait(0.2s).tapText(getLocalString("smart_hint_apply"));
+    game.waitUntil([&] { return game.find<GameResultScene>() != nullptr; });
+    EXPECT_THAT(game.takeSounds(), Contains("hint"));
 }
 
 TEST(SmartHintLayout, KeepsEveryLanguagesTextClearOfTheButtonsOnANarrowScreen) {

@@ -47,14 +47,15 @@ TEST(Page, LeavesSeveralLevelsOnlyWhenThereAreThatMany) {
     EXPECT_THAT(kit.takeSounds(), ElementsAre("btn", "btn"));
 }
 
-TEST(Page, BackKeyClosesDialogsOneByOneThenThePageThenTheGame) {
+TEST(Page, BackKeyClosesDialogsFromTheTopThenThePageThenTheGame) {
     Kit kit;
     TestPage* upper = kit.openPage();
     upper->add<ConfirmLayer>("", "First", "OK");
     upper->add<ConfirmLayer>("", "Second", "OK");
 
     kit.pressBack();
-    EXPECT_EQ(kit.findAll<ConfirmLayer>().size(), 1U);
+    EXPECT_TRUE(kit.showsText("First"));
+    EXPECT_FALSE(kit.showsText("Second"));
     kit.pressBack();
     EXPECT_EQ(kit.find<ConfirmLayer>(), nullptr);
     EXPECT_EQ(depth(), 2);

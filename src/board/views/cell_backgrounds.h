@@ -19,13 +19,11 @@ public:
     void blink(const CellSet& cells);
     void stopBlinking();
 
-    /// What is behind that cell right now.
-    Color colorAt(int index) const;
-
 protected:
     void draw(Painter& painter) override;
 
 private:
+    Color colorAt(int index) const;
     Color restingColorAt(int index) const;
 
     BoardUtil geometry_;

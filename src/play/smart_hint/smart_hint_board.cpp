@@ -2,6 +2,7 @@
 
 #include "board/board_layer.h"
 #include "board/board_style.h"
+#include "services/theme/app_theme.h"
 #include "services/theme/color_def.h"
 
 namespace sudoku {
@@ -12,6 +13,12 @@ constexpr float frameOutset = 10;
 constexpr float frameThickness = 14;
 
 enum Page { Subject, Reason, Conclusion };
+
+// Midnight's own grey is lost on the light blue patch.
+Color sourceDigitColor() {
+    return currentTheme() == AppTheme::Midnight ? ColorDef::getHintNumberLabelColor()
+                                                : ColorDef::getSmartHintBoardNumColor();
+}
 
 void blink(Node* node) {
     using namespace action;
@@ -61,7 +68,7 @@ private:
     void addSources() {
         for (const int cell : hint_.sourceCells) {
             addPatch(cell, ColorDef::getSmartHintBoardNumBack());
-            addDigit(cell, hint_.number, ColorDef::getSmartHintBoardNumColor());
+            addDigit(cell, hint_.number, sourceDigitColor());
         }
     }
 

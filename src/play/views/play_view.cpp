@@ -18,17 +18,11 @@ constexpr float boardMargins = 20;
 constexpr float gapAboveBoard = 5;
 constexpr float gapBelowBoard = 25;
 
-/// What the frame and the lines take up along one edge of the board.
-float linesAlong(int side, int cellsInBox) {
-    const int boxLines = side / cellsInBox + 1;
-    return boxLines * BoardUtil::boxLine + (side + 1 - boxLines) * BoardUtil::cellLine;
-}
-
 } // namespace
 
 Size calculateBoardWidth(GridSizeType grid, float visibleWidth) {
     const int side = gridSizeFromType(grid);
-    const Size lines(linesAlong(side, boxWidthOf(grid)), linesAlong(side, boxHeightOf(grid)));
+    const Size lines = BoardUtil::roomForLines(grid);
     const float room = std::floor(std::min(visibleWidth, designWidth)) - boardMargins - lines.width;
     const float cells = std::floor(room / side) * side;
     return {cells + lines.width, cells + lines.height};

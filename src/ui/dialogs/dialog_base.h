@@ -4,7 +4,7 @@
 
 namespace sudoku {
 
-/// The back key removes a page's direct child that has this tag.
+/// The back key removes the topmost of a page's direct children with this tag.
 inline constexpr int KDialogTag = 543335;
 inline constexpr int dialogZOrder = 40;
 

@@ -14,7 +14,6 @@ public:
     static void showText(std::string_view text);
     /// Replaces the message being shown, if any. `center` is in the parent's units.
     void showText(std::string_view text, Point center, bool autoRemove = false);
-    void reloadTheme() { applyTheme(*this); }
 
 private:
     void updateWithText(std::string_view text, Point center);

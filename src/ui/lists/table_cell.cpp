@@ -17,6 +17,7 @@ constexpr float figureMargin = 5;
 constexpr float rankHeadScale = 0.6;
 constexpr float rankHeadRadius = 60;
 constexpr float rankNameFontSize = 65;
+constexpr float rankNameMargin = 24;
 
 constexpr float postMargin = 80;
 constexpr float postFontSize = 64;
@@ -39,30 +40,14 @@ TableCell::TableCell(Size size, TableCellType type)
     setSize(size);
     insetSeparator(separatorInset, 0);
     switch (type) {
-    case TableCellType::SavedGame:
-        initSavedListCell();
-        break;
-    case TableCellType::Option:
-        initCommonListCell();
-        break;
-    case TableCellType::DailyRanking:
-        initPlainRankingCell("9999", "00:00:00");
-        break;
-    case TableCellType::TotalRanking:
-        initTotalRankingCell();
-        break;
-    case TableCellType::StageRanking:
-        initGuankaRankingCell();
-        break;
-    case TableCellType::ForumPost:
-        initPostItemCell();
-        break;
-    case TableCellType::ForumTopic:
-        initDailyForumItemCell();
-        break;
-    case TableCellType::TrophyRanking:
-        initPlainRankingCell("99999", "9999");
-        break;
+    case TableCellType::SavedGame: initSavedListCell(); break;
+    case TableCellType::Option: initCommonListCell(); break;
+    case TableCellType::DailyRanking: initPlainRankingCell("9999", "00:00:00"); break;
+    case TableCellType::TotalRanking: initTotalRankingCell(); break;
+    case TableCellType::StageRanking: initGuankaRankingCell(); break;
+    case TableCellType::ForumPost: initPostItemCell(); break;
+    case TableCellType::ForumTopic: initDailyForumItemCell(); break;
+    case TableCellType::TrophyRanking: initPlainRankingCell("99999", "9999"); break;
     }
 }
 
@@ -113,13 +98,12 @@ void TableCell::initCommonListCell() {
 void TableCell::initPlainRankingCell(std::string_view rankSample, std::string_view valueSample) {
     constexpr float margin = 30;
     constexpr float fontSize = 64;
-    constexpr float nameMargin = 10;
 
     indexLabel = addFigure(fontSize, mainColor, HAlign::Right, rankSample, figureMargin);
     alignLeft(indexLabel, margin);
     valueLabel = addFigure(fontSize, mainColor, HAlign::Left, valueSample, figureMargin);
     alignRight(valueLabel, width() - margin);
-    addPlayerName(fontSize, indexLabel->frame().right(), valueLabel->frame().left(), nameMargin);
+    addPlayerName(fontSize, indexLabel->frame().right(), valueLabel->frame().left());
 }
 
 void TableCell::initTotalRankingCell() {
@@ -127,21 +111,22 @@ void TableCell::initTotalRankingCell() {
     constexpr float fontSize = 45;
     constexpr float rankToHead = 90;
     constexpr float scoreFromMiddle = 20;
-    constexpr float nameMargin = 5;
 
     indexLabel = addFigure(fontSize, mainColor, HAlign::Right, "99999", figureMargin);
     alignLeft(indexLabel, margin);
     rankHeadSprite = addHead(rankHeadScale);
     alignCenterX(rankHeadSprite, indexLabel->frame().right() + rankToHead);
 
-    valueLabel = addFigure(fontSize, ColorDef::getMainPageStatusTextColor, HAlign::Left, "00000000", 2 * figureMargin);
-    levelLabel = addFigure(fontSize, ColorDef::getMainPageStatusTextColor, HAlign::Left, "Lv 00000", 2 * figureMargin);
+    valueLabel =
+        addFigure(fontSize, ColorDef::getMainPageStatusTextColor, HAlign::Left, "00000000", 2 * figureMargin);
+    levelLabel =
+        addFigure(fontSize, ColorDef::getMainPageStatusTextColor, HAlign::Left, "Lv 00000", 2 * figureMargin);
     const float column = width() - margin - std::max(valueLabel->width(), levelLabel->width());
     alignLeft(valueLabel, column);
     alignTop(valueLabel, height() / 2 - scoreFromMiddle);
     alignLeft(levelLabel, column);
     alignBottom(levelLabel, height() / 2 + scoreFromMiddle);
-    addPlayerName(rankNameFontSize, rankHeadSprite->position().x + rankHeadRadius, column, nameMargin);
+    addPlayerName(rankNameFontSize, rankHeadSprite->position().x + rankHeadRadius, column);
 }
 
 void TableCell::initGuankaRankingCell() {
@@ -149,7 +134,6 @@ void TableCell::initGuankaRankingCell() {
     constexpr float rightMargin = 40;
     constexpr float fontSize = 50;
     constexpr float rankToHead = 100;
-    constexpr float nameMargin = 3;
 
     indexLabel = addFigure(fontSize, mainColor, HAlign::Right, "99999", figureMargin);
     alignLeft(indexLabel, leftMargin);
@@ -157,8 +141,8 @@ void TableCell::initGuankaRankingCell() {
     alignCenterX(rankHeadSprite, indexLabel->frame().right() + rankToHead);
     valueLabel = addFigure(fontSize, mainColor, HAlign::Left, "00000", figureMargin);
     alignRight(valueLabel, width() - rightMargin);
-    addPlayerName(rankNameFontSize, rankHeadSprite->position().x + rankHeadRadius, valueLabel->frame().left(),
-                  nameMargin);
+    addPlayerName(rankNameFontSize, rankHeadSprite->position().x + rankHeadRadius,
+                  valueLabel->frame().left());
 }
 
 /// Only the places across the row; arrangePostCell gives those from bottom to top.
@@ -182,11 +166,12 @@ void TableCell::initPostItemCell() {
 }
 
 Size TableCell::getPostCellSize(std::string_view content) {
-    return {visibleSize().width, measureText(content, postFontSize, postTextWidth()).height + postFrameHeight};
+    return {visibleSize().width,
+            measureText(content, postFontSize, postTextWidth()).height + postFrameHeight};
 }
 
-void TableCell::arrangePostCell(std::string_view headImage, std::string_view content, std::string_view userName,
-                                std::string_view time) {
+void TableCell::arrangePostCell(std::string_view headImage, std::string_view content,
+                                std::string_view userName, std::string_view time) {
     constexpr float bottomMargin = 30;
     constexpr float textToHead = 50;
     constexpr float nameBelowHeadCenter = 20;
@@ -242,7 +227,8 @@ Label* TableCell::addLine(float fontSize, ColorGetter color, HAlign align, float
 
 /// A line as wide as the sample, so that the columns of all rows line up. A number with more digits
 /// shrinks: cut short, it would read as another number.
-Label* TableCell::addFigure(float fontSize, ColorGetter color, HAlign align, std::string_view sample, float margin) {
+Label* TableCell::addFigure(float fontSize, ColorGetter color, HAlign align, std::string_view sample,
+                            float margin) {
     Label* label = addLine(fontSize, color, align, measureText(sample, fontSize).width + margin);
     label->shrinkToFit(label->size());
     return label;
@@ -255,10 +241,10 @@ ThemedSprite* TableCell::addHead(float scale) {
     return head;
 }
 
-void TableCell::addPlayerName(float fontSize, float left, float right, float margin) {
-    titleLabel = addLine(fontSize, mainColor, HAlign::Center, right - left - 2 * margin);
+void TableCell::addPlayerName(float fontSize, float left, float right) {
+    titleLabel = addLine(fontSize, mainColor, HAlign::Center, right - left - 2 * rankNameMargin);
     titleLabel->setBox({titleLabel->width(), height()});
-    alignLeft(titleLabel, left + margin);
+    alignLeft(titleLabel, left + rankNameMargin);
 }
 
 void TableCell::insetSeparator(float inset, float y) {

@@ -14,7 +14,6 @@ public:
     using Callback = std::function<void()>;
 
     void setTapCallback(Callback onTap) { onTap_ = std::move(onTap); }
-    void reloadTheme() { applyTheme(*this); }
 
 protected:
     TapButton(Size size, Callback onTap);

@@ -28,8 +28,6 @@ public:
     /// Opens a drop-down on the header's page, hanging from the right button.
     void showMenu(std::vector<SdMenuItem> items);
 
-    void reloadTheme() { applyTheme(*this); }
-
 private:
     void enableRightButton(Callback onTap);
     void fitTitleBetween(float sideWidth);

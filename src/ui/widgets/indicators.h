@@ -13,7 +13,6 @@ public:
 
     void startAnimating();
     void stopAnimating();
-    bool isAnimating() const { return isAnimating_; }
     /// Takes effect at the next stop.
     void setHidesWhenStopped(bool hides) { hidesWhenStopped_ = hides; }
     Size getActivitySize() const { return size(); }

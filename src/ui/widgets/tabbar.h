@@ -31,7 +31,6 @@ public:
     int selectedIndex() const { return selectedIndex_; }
     /// Does not tell the delegate. An index that is no tab is ignored.
     void selectTabAtIndex(int index, bool animated);
-    void reloadTheme() { applyTheme(*this); }
 
 private:
     void addTab(Node& strip, int index);

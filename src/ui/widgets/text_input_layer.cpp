@@ -10,22 +10,27 @@ constexpr float fontSize = 64;
 
 } // namespace
 
-TextInputLayer::TextInputLayer(Size size, std::string_view icon, std::string_view placeholder)
-    : Layer(size), background_(add<ThemedColorLayer>(ColorDef::getTextInputBackColor, Rect({}, size))),
-      icon_(add<ThemedSprite>(icon)) {
-    anchorAtCenter();
-    icon_->setPosition(iconMargin + icon_->width() / 2, size.height / 2);
+// The themes' own placeholder grey can hardly be told from the field, whose only label the prompt is.
+Color formPromptColor() {
+    return ColorDef::getMainPageStatusTextColor();
+}
 
-    editBox_ = add<EditBox>(Size(size.width - icon_->frame().right() - iconMargin, size.height / 2), fontSize);
+TextInputLayer::TextInputLayer(Size size, std::string_view icon, std::string_view placeholder) : Layer(size) {
+    anchorAtCenter();
+    add<ThemedColorLayer>(ColorDef::getTextInputBackColor, Rect({}, size));
+    Node* picture = add<ThemedSprite>(icon);
+    alignLeft(picture, iconMargin);
+    alignCenterY(picture, size.height / 2);
+
+    editBox_ =
+        add<EditBox>(Size(size.width - picture->frame().right() - iconMargin, size.height / 2), fontSize);
     editBox_->setColor(ColorDef::getTextInputColor());
-    editBox_->setPlaceholder(placeholder, ColorDef::getTextInputPlaceholderColor());
+    editBox_->setPlaceholder(placeholder, formPromptColor());
     alignRight(editBox_, size.width);
     alignCenterY(editBox_, size.height / 2);
 }
 
 void TextInputLayer::reloadTheme() {
-    background_->reloadTheme();
-    icon_->reloadTheme();
     editBox_->setColor(ColorDef::getTextInputColor());
 }
 

@@ -5,6 +5,9 @@
 
 namespace sudoku {
 
+/// The colour of the prompt in an empty field of a form.
+Color formPromptColor();
+
 /// One row of a form, placed by its centre: an icon and a field to type in.
 class TextInputLayer : public Layer, public Themed {
 public:
@@ -16,13 +19,10 @@ public:
     const std::string& getEditText() const { return editBox_->text(); }
     void setEditDelegate(EditBoxDelegate* delegate) { editBox_->setDelegate(delegate); }
     void setPasswordInput() { editBox_->setPassword(true); }
-    EditBox* editBox() const { return editBox_; }
 
     void reloadTheme() override;
 
 private:
-    ThemedColorLayer* background_;
-    ThemedSprite* icon_;
     EditBox* editBox_;
 };
 
