@@ -40,16 +40,10 @@ std::string findResourceFolder() {
     return folder;
 }
 
-DataFolderLock::DataFolderLock(const std::string& folder) : descriptor_(openLockFile(folder)) {
+DataFolderLock::DataFolderLock(const std::string& folder) : file_(openLockFile(folder)) {
     makePrivate(folder);
-    if (::flock(descriptor_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        ::close(descriptor_);
+    if (::flock(file_.number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
         throw StartError("another copy of the game is using " + folder);
-    }
-}
-
-DataFolderLock::~DataFolderLock() {
-    ::close(descriptor_);
 }
 
 } // namespace sudoku

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/data/descriptor.h"
+
 #include <string>
 
 namespace sudoku {
@@ -12,12 +14,9 @@ std::string findResourceFolder();
 class DataFolderLock {
 public:
     explicit DataFolderLock(const std::string& folder);
-    DataFolderLock(const DataFolderLock&) = delete;
-    DataFolderLock& operator=(const DataFolderLock&) = delete;
-    ~DataFolderLock();
 
 private:
-    int descriptor_;
+    Descriptor file_;
 };
 
 } // namespace sudoku

@@ -18,8 +18,12 @@ constexpr int mouseFinger = -1;
 sigset_t quitSignals() {
     sigset_t signals;
     sigemptyset(&signals);
-    for (const int number : {SIGINT, SIGTERM, SIGHUP})
-        sigaddset(&signals, number);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    // Started under nohup, the game is meant to outlive its terminal.
+    struct sigaction hangUp{};
+    if (sigaction(SIGHUP, nullptr, &hangUp) == 0 && hangUp.sa_handler != SIG_IGN)
+        sigaddset(&signals, SIGHUP);
     return signals;
 }
 
@@ -30,7 +34,7 @@ void pushEvent(SDL_EventType type) {
 }
 
 void awaitQuitSignals(const std::stop_token& stop) {
-    const std::stop_callback interrupt(stop, [self = pthread_self()] { pthread_kill(self, SIGHUP); });
+    const std::stop_callback interrupt(stop, [self = pthread_self()] { pthread_kill(self, SIGINT); });
     const sigset_t signals = quitSignals();
     for (int number = 0; sigwait(&signals, &number) == 0 && !stop.stop_requested();)
         pushEvent(SDL_QUIT);
@@ -60,10 +64,17 @@ private:
     static inline Runtime* running = nullptr;
 };
 
+bool isPaste(const SDL_Keysym& key) {
+    // A layout without Latin letters has no V: there it is the key in V's place.
+    const bool isV = key.sym == SDLK_v || (key.sym > SDLK_DELETE && key.scancode == SDL_SCANCODE_V);
+    return (isV && (key.mod & KMOD_CTRL)) || (key.sym == SDLK_INSERT && (key.mod & KMOD_SHIFT));
+}
+
 std::optional<EditKey> editKeyOf(const SDL_Keysym& key) {
-    if ((key.sym == SDLK_v && (key.mod & KMOD_CTRL)) || (key.sym == SDLK_INSERT && (key.mod & KMOD_SHIFT)))
+    if (isPaste(key))
         return EditKey::Paste;
     switch (key.sym) {
+    case SDLK_TAB: return (key.mod & KMOD_SHIFT) ? EditKey::PreviousField : EditKey::NextField;
     case SDLK_BACKSPACE: return EditKey::Backspace;
     case SDLK_DELETE: return EditKey::Delete;
     case SDLK_LEFT: return EditKey::Left;
@@ -124,7 +135,6 @@ void MainLoop::sleep() const {
 }
 
 void MainLoop::handle(const SDL_Event& event) {
-    TextField* field = runtime_.input().focus();
     switch (event.type) {
     case SDL_QUIT: runtime_.quit(); break;
     case SDL_WINDOWEVENT: handleWindow(event.window); break;
@@ -137,13 +147,8 @@ void MainLoop::handle(const SDL_Event& event) {
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: handleFinger(event.tfinger); break;
     case SDL_TEXTINPUT:
-        if (field)
-            field->insertText(event.text.text);
-        break;
     case SDL_TEXTEDITING:
-        if (field)
-            field->setComposition(event.edit.text);
-        break;
+    case SDL_TEXTEDITING_EXT: handleText(event); break;
     case SDL_RENDER_DEVICE_RESET:
         canvas_.forgetTextures();
         runtime_.requestDrawing();
@@ -193,6 +198,20 @@ void MainLoop::handleFinger(const SDL_TouchFingerEvent& event) {
         runtime_.input().touchMoved(id, location);
     else
         runtime_.input().touchEnded(id, location);
+}
+
+void MainLoop::handleText(const SDL_Event& event) {
+    // A composition too long for the event itself comes in memory that is ours to free.
+    const Owned<char, SDL_free> longText(event.type == SDL_TEXTEDITING_EXT ? event.editExt.text : nullptr);
+    TextField* field = runtime_.input().focus();
+    if (!field)
+        return;
+    if (event.type == SDL_TEXTINPUT)
+        field->insertText(event.text.text);
+    else if (event.type == SDL_TEXTEDITING)
+        field->setComposition(event.edit.text);
+    else if (longText)
+        field->setComposition(longText.get());
 }
 
 void MainLoop::handleKey(const SDL_KeyboardEvent& event) {

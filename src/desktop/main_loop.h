@@ -31,6 +31,7 @@ private:
     void handleWindow(const SDL_WindowEvent& event);
     void handleMouse(const SDL_Event& event);
     void handleFinger(const SDL_TouchFingerEvent& event);
+    void handleText(const SDL_Event& event);
     void handleKey(const SDL_KeyboardEvent& event);
 
     Runtime& runtime_;

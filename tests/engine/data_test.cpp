@@ -73,19 +73,16 @@ TEST(Files, AFailedWriteLeavesTheOldFileAndNothingElse) {
 TEST(UserData, SurvivesARestartAndConvertsOnReading) {
     const TemporaryFolder folder;
     const std::string path = folder.path() + "/data";
-    const std::string bytes("\0\xFF", 2);
     {
         UserData data(path);
         data.setInteger("number", -5);
         data.setText("digits", "+12");
         data.setText("word", "12 monkeys");
         data.setText("huge", "99999999999");
-        data.setBytes("bytes", bytes);
     }
     const UserData data(path);
     EXPECT_EQ(data.text("number"), "-5");
     EXPECT_EQ(data.integer("digits"), 12);
-    EXPECT_EQ(data.bytes("bytes"), bytes);
     for (const char* key : {"word", "huge", "missing"})
         EXPECT_EQ(data.integer(key, 7), 7) << key;
     EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);

@@ -85,7 +85,8 @@ TEST_F(Drawing, TextStaysInsideItsBoxOrRoom) {
     label->setBox({500, 0});
     EXPECT_GT(label->height(), 10 * line);
     label->setBox({500, 2.5 * line});
-    EXPECT_EQ(label->textSize(), Size(500, 2 * line));
+    label->setPosition(700, 700);
+    EXPECT_NEAR(driver.screen().texts.at(0).frame.height, 2 * line, 3);
 
     for (const std::string& text : {std::string("A rather long title"), std::string(500, 'W')}) {
         Label* title = page->add<Label>(text, 60);
@@ -94,6 +95,13 @@ TEST_F(Drawing, TextStaysInsideItsBoxOrRoom) {
         EXPECT_GT(title->width(), 360);
         EXPECT_LT(title->height(), line);
     }
+}
+
+TEST_F(Drawing, EmojiKeepTheirOwnColoursInAColouredText) {
+    Label* label = page->add<Label>("\u2588\U0001F7E5", 200, blue);
+    label->setPosition(700, 700);
+    EXPECT_EQ(driver.pixelAt({label->frame().left() + 50, 700}), blue);
+    EXPECT_GT(driver.pixelAt({label->frame().right() - 100, 700}).r, 200);
 }
 
 TEST_F(Drawing, RichTextColoursEachRun) {

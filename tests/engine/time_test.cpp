@@ -50,6 +50,7 @@ TEST_F(Time, TheLoopSleepsUntilSomethingIsDueAndDrawsOnlyChanges) {
     Node* hidden = page->add<Node>();
     hidden->setVisible(false);
     driver.frame().render();
+    page->run(action::sequence({}));
     EXPECT_FALSE(runtime().secondsUntilUpdate());
 
     page->run(action::sequence({action::delay(3), action::moveBy(1, {10, 0})}));

@@ -112,6 +112,17 @@ TEST_F(Table, FollowsTheWheelUnlessAMaskLiesOverIt) {
     EXPECT_EQ(table->offset(), table->minOffset() + 600);
 }
 
+TEST_F(Table, StillTakesTouchesAfterLeavingTheStageUnderAFinger) {
+    table->reload();
+    const Ref<Node> held = table;
+    runtime().input().touchBegan(7, {500, 900});
+    table->removeFromParent();
+    runtime().input().touchEnded(7, {500, 900});
+    page->addChild(held);
+    driver.tap({500, 900});
+    EXPECT_THAT(diary, ElementsAre("lit", "unlit", "lit", "unlit", "599"));
+}
+
 using Pages = EngineTest;
 
 TEST_F(Pages, TurnByASwipeAndReportWhenTheyComeToRest) {
@@ -125,8 +136,11 @@ TEST_F(Pages, TurnByASwipeAndReportWhenTheyComeToRest) {
     driver.wait(1s).drag({1200, 500}, {500, 500}).wait(1s).fling({900, 500}, {100, 500}).wait(1s);
     view->scrollToPage(0);
     driver.tap({500, 500}).wait(1s);
-    EXPECT_THAT(diary, ElementsAre("1", "2", "0"));
+    EXPECT_THAT(takeDiary(), ElementsAre("1", "2", "0"));
     EXPECT_EQ(view->offset(), 0);
+
+    driver.turnWheel({500, 500}, -1).wait(1s).turnWheel({500, 500}, 0).wait(1s);
+    EXPECT_THAT(diary, ElementsAre("1"));
 }
 
 class Typing : public EngineTest, public EditBoxDelegate {
@@ -138,7 +152,6 @@ protected:
     ~Typing() override { driver.quit(); }
 
     void editingBegan() override { diary.emplace_back("began"); }
-    void returnPressed() override { diary.emplace_back("return"); }
     void editingEnded() override { diary.emplace_back("ended"); }
 
     EditBox* box = page->add<EditBox>(Size(800, 200), 60);
@@ -162,7 +175,29 @@ TEST_F(Typing, EditsByWholeCharactersAtTheCaret) {
 
     driver.tap({302, 700}).type("<").tap({100, 100});
     EXPECT_EQ(box->text(), "<数é\uFFFDb!");
-    EXPECT_THAT(diary, ElementsAre("began", "return", "ended", "began", "ended"));
+    EXPECT_THAT(diary, ElementsAre("began", "ended", "began", "ended"));
+}
+
+TEST_F(Typing, TabGoesRoundTheShownFields) {
+    page->add<EditBox>(Size(800, 200), 60)->setVisible(false);
+    const EditBox* second = page->add<EditBox>(Size(800, 200), 60);
+    const EditBox* third = page->add<EditBox>(Size(800, 200), 60);
+    driver.tap(*box).pressKey(EditKey::NextField).type("2");
+    driver.pressKey(EditKey::PreviousField).type("1").pressKey(EditKey::PreviousField).type("3");
+    EXPECT_EQ(box->text() + ',' + second->text() + ',' + third->text(), "1,2,3");
+}
+
+TEST_F(Typing, TheEndOfAVeryLongTextStillShows) {
+    box->setColor(colors::white);
+    std::string blocks;
+    for (int count = 0; count < 1000; ++count)
+        blocks += "\u2588";
+    driver.tap(*box).type(blocks);
+    EXPECT_NE(driver.pixelAt({1080, 700}), colors::black);
+
+    box->setMultiline(true);
+    box->setText("top" + std::string(1000, '\n') + "\u2588");
+    EXPECT_NE(driver.pixelAt({315, 635}), colors::black);
 }
 
 TEST_F(Typing, ShowsACompositionWithoutKeepingIt) {

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <map>
+#include <span>
 
 namespace sudoku {
 namespace {
@@ -107,6 +108,16 @@ Rect inkOf(const ShapedText& text) {
     return {low, Size(high.x - low.x, high.y - low.y)};
 }
 
+bool hasColorGlyphs(const Line& line) {
+    for (const GSList* run = line.line->runs; run; run = run->next) {
+        const PangoGlyphString& shaped = *static_cast<const PangoLayoutRun*>(run->data)->glyphs;
+        if (std::ranges::any_of(std::span(shaped.glyphs, shaped.num_glyphs),
+                                [](const PangoGlyphInfo& glyph) { return glyph.attr.is_color != 0; }))
+            return true;
+    }
+    return false;
+}
+
 std::uint32_t unpremultiplied(std::uint32_t pixel) {
     const std::uint32_t alpha = pixel >> 24;
     if (alpha == 0 || pixel == alpha * 0x01010101U)
@@ -117,7 +128,7 @@ std::uint32_t unpremultiplied(std::uint32_t pixel) {
     return alpha << 24 | channel(16) | channel(8) | channel(0);
 }
 
-void paintLines(TextImage& image, const std::vector<Line>& lines, float scale) {
+void paintLines(TextImage& image, const std::vector<Line>& lines, float scale, Color color) {
     Bitmap& bitmap = image.bitmap;
     const Owned<cairo_surface_t, cairo_surface_destroy> surface(cairo_image_surface_create_for_data(
         reinterpret_cast<unsigned char*>(bitmap.pixels.data()), CAIRO_FORMAT_ARGB32, bitmap.width,
@@ -126,7 +137,7 @@ void paintLines(TextImage& image, const std::vector<Line>& lines, float scale) {
     cairo_translate(pen.get(), -image.left, -image.top);
     cairo_scale(pen.get(), scale, scale);
     for (const Line& line : lines) {
-        cairo_set_source_rgb(pen.get(), 1, 1, 1);
+        cairo_set_source_rgb(pen.get(), color.r / 255.0, color.g / 255.0, color.b / 255.0);
         // A baseline on a whole pixel keeps small text crisp.
         cairo_move_to(pen.get(), line.start.x, std::round(line.start.y * scale) / scale);
         pango_cairo_show_layout_line(pen.get(), line.line);
@@ -252,9 +263,11 @@ std::size_t PangoTypesetter::offsetAt(const TextSpec& spec, Point fromTopLeft) {
     return index + utf8::prefix(std::string_view(spec.text).substr(index), charactersAfter).size();
 }
 
-TextImage PangoTypesetter::rasterise(const TextSpec& spec, float scale) {
+TextImage PangoTypesetter::rasterise(const TextSpec& spec, float scale, Color color, std::optional<PixelRect> part) {
     const ShapedText text = shaper().shape(spec);
-    const Rect ink = Transform{{scale, scale}, {}}.apply(inkOf(text));
+    Rect ink = Transform{{scale, scale}, {}}.apply(inkOf(text));
+    if (part)
+        ink = ink.intersection({part->x, part->y, part->width, part->height});
     if (ink.isEmpty())
         return {};
     const auto side = [](float length) { return std::min(static_cast<int>(length) + 4, largestImageSide); };
@@ -262,7 +275,8 @@ TextImage PangoTypesetter::rasterise(const TextSpec& spec, float scale) {
                     static_cast<int>(std::floor(ink.x)) - 1,
                     static_cast<int>(std::floor(ink.y)) - 1};
     image.bitmap.pixels.resize(image.bitmap.width * image.bitmap.height);
-    paintLines(image, text.lines, scale);
+    image.hasColorGlyphs = std::ranges::any_of(text.lines, hasColorGlyphs);
+    paintLines(image, text.lines, scale, color);
     std::ranges::transform(image.bitmap.pixels, image.bitmap.pixels.begin(), unpremultiplied);
     return image;
 }

@@ -2,15 +2,18 @@
 
 #include "desktop/graphics/bitmap.h"
 
+#include <optional>
 #include <unordered_map>
 
 namespace sudoku {
 
-/// A text's pixels, white except for its coloured spans, and where they lie from the block's top left corner.
+/// A text's pixels, and where they lie from the block's top left corner.
 struct TextImage {
     Bitmap bitmap;
     int left = 0;
     int top = 0;
+    /// Whether some glyphs, such as emoji, bring colours of their own.
+    bool hasColorGlyphs = false;
 };
 
 /// Text through Pango. Lines are broken once, in design units and without hinting, so a text has the same
@@ -25,7 +28,9 @@ public:
     Point caretAt(const TextSpec& spec, std::size_t offset) override;
     std::size_t offsetAt(const TextSpec& spec, Point fromTopLeft) override;
 
-    TextImage rasterise(const TextSpec& spec, float scale);
+    /// In `color`, except for the spans. With a `part`, in pixels from the block's top left corner, only what
+    /// lies within it.
+    TextImage rasterise(const TextSpec& spec, float scale, Color color, std::optional<PixelRect> part);
 
 private:
     class Shaper;

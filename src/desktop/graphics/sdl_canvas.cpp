@@ -12,6 +12,8 @@ constexpr std::size_t mostTextures = 512;
 constexpr std::size_t bookkeepingBytes = 512;
 /// Scales closer than one such step share a text's texture.
 constexpr float scaleSteps = 4096;
+/// Of a text longer than this many pixels, as in a full edit box, only the part in view becomes a texture.
+constexpr int longestWholeText = 4096;
 
 SDL_Rect toSdl(const PixelRect& area) {
     return {area.x, area.y, area.width, area.height};
@@ -107,6 +109,7 @@ void SdlCanvas::dropStaleStamps() {
 }
 
 void SdlCanvas::setClip(const PixelRect& clip) {
+    clip_ = clip;
     const SDL_Rect area = toSdl({clip.x, clip.y, std::max(clip.width, 1), std::max(clip.height, 1)});
     SDL_RenderSetClipRect(renderer_, &area);
 }
@@ -142,7 +145,7 @@ SdlCanvas::Stamp SdlCanvas::makePictureStamp(const Picture& picture, const Pixel
 }
 
 template <class Maker>
-void SdlCanvas::drawStamp(const Key& key, const PixelRect& at, Color tint, Maker maker) {
+const SdlCanvas::Stamp& SdlCanvas::stampFor(const Key& key, Maker maker) {
     const auto [entry, isNew] = stamps_.try_emplace(key);
     Stamp& stamp = entry->second;
     if (isNew) {
@@ -150,6 +153,10 @@ void SdlCanvas::drawStamp(const Key& key, const PixelRect& at, Color tint, Maker
         stampBytes_ += stamp.byteCount();
     }
     stamp.lastFrame = frame_;
+    return stamp;
+}
+
+void SdlCanvas::drawStamp(const Stamp& stamp, const PixelRect& at, Color tint) {
     const PixelRect area{at.x + stamp.area.x, at.y + stamp.area.y, stamp.area.width, stamp.area.height};
     if (!stamp.texture) {
         fill(area, tinted(stamp.plainColor, tint));
@@ -165,19 +172,36 @@ void SdlCanvas::drawStamp(const Key& key, const PixelRect& at, Color tint, Maker
 
 void SdlCanvas::drawPicture(const Picture& picture, const PixelRect& part, const PixelRect& area,
                             Color tint) {
-    const Key key{reinterpret_cast<std::uintptr_t>(&picture), paired(part.x, part.y),
+    const Key key{reinterpret_cast<std::uintptr_t>(&picture), 0, paired(part.x, part.y),
                   paired(part.width, part.height), paired(area.width, area.height)};
-    drawStamp(key, area, tint, [&] { return makePictureStamp(picture, part, area); });
+    drawStamp(stampFor(key, [&] { return makePictureStamp(picture, part, area); }), area, tint);
+}
+
+const SdlCanvas::Stamp& SdlCanvas::textStamp(const TextBlock& block, const PixelRect& area, int steps, Color color) {
+    const bool isWhole = std::max(area.width, area.height) <= longestWholeText;
+    const PixelRect part =
+        isWhole ? PixelRect() : PixelRect{clip_.x - area.x, clip_.y - area.y, clip_.width, clip_.height};
+    const Key key{0, block.id, paired(part.x, part.y), paired(part.width, part.height),
+                  paired(steps, color.r << 16 | color.g << 8 | color.b)};
+    return stampFor(key, [&] {
+        const TextImage image =
+            typesetter_.rasterise(block.spec, steps / scaleSteps, color, isWhole ? std::nullopt : std::optional(part));
+        Stamp stamp = makeStamp(image.bitmap, image.left, image.top);
+        stamp.hasColorGlyphs = image.hasColorGlyphs;
+        return stamp;
+    });
 }
 
 void SdlCanvas::drawText(const TextBlock& block, const PixelRect& area, float scale, Color tint) {
-    const auto steps = static_cast<std::uint64_t>(std::lround(scale * scaleSteps));
-    if (steps == 0)
+    const auto steps = static_cast<int>(std::lround(scale * scaleSteps));
+    if (steps <= 0)
         return;
-    drawStamp({0, block.id, steps, 0}, area, tint, [&] {
-        const TextImage image = typesetter_.rasterise(block.spec, steps / scaleSteps);
-        return makeStamp(image.bitmap, image.left, image.top);
-    });
+    // One white texture serves a text in every colour, unless tinting it would turn its emoji into blots.
+    const Stamp& white = textStamp(block, area, steps, colors::white);
+    if (white.hasColorGlyphs)
+        drawStamp(textStamp(block, area, steps, tint), area, colors::white.withAlpha(tint.a));
+    else
+        drawStamp(white, area, tint);
 }
 
 void SdlCanvas::beginOverlay() {

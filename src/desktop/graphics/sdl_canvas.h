@@ -36,7 +36,8 @@ public:
 
 private:
     using Texture = Owned<SDL_Texture, SDL_DestroyTexture>;
-    using Key = std::array<std::uint64_t, 4>;
+    /// The picture or else the text, the corner and size of its part, and how it looks on screen.
+    using Key = std::array<std::uint64_t, 5>;
     struct KeyHash {
         std::size_t operator()(const Key& key) const;
     };
@@ -48,6 +49,7 @@ private:
         /// From the corner it is drawn at.
         PixelRect area;
         bool isOpaque = false;
+        bool hasColorGlyphs = false;
         std::uint64_t lastFrame = 0;
 
         std::size_t byteCount() const;
@@ -56,7 +58,9 @@ private:
     Stamp makeStamp(const Bitmap& bitmap, int left, int top) const;
     Stamp makePictureStamp(const Picture& picture, const PixelRect& part, const PixelRect& area) const;
     template <class Maker>
-    void drawStamp(const Key& key, const PixelRect& at, Color tint, Maker maker);
+    const Stamp& stampFor(const Key& key, Maker maker);
+    const Stamp& textStamp(const TextBlock& block, const PixelRect& area, int steps, Color color);
+    void drawStamp(const Stamp& stamp, const PixelRect& at, Color tint);
     void dropStaleStamps();
 
     SDL_Renderer* renderer_;
@@ -64,6 +68,7 @@ private:
     PangoTypesetter& typesetter_;
     PixelRect output_;
     PixelRect viewport_;
+    PixelRect clip_;
     std::unordered_map<Key, Stamp, KeyHash> stamps_;
     std::size_t stampBytes_ = 0;
     std::uint64_t frame_ = 0;

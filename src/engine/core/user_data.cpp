@@ -1,6 +1,5 @@
 #include "engine/core/user_data.h"
 
-#include "engine/data/base64.h"
 #include "engine/data/files.h"
 #include "engine/data/log.h"
 #include "engine/data/text.h"
@@ -33,25 +32,13 @@ int UserData::integer(std::string_view key, int fallback) const {
     return value && std::in_range<int>(*value) ? static_cast<int>(*value) : fallback;
 }
 
-bool UserData::flag(std::string_view key, bool fallback) const {
-    return integer(key, fallback ? 1 : 0) != 0;
-}
-
 std::string UserData::text(std::string_view key) const {
     const auto guard = lock();
     return values_[key].text();
 }
 
-std::string UserData::bytes(std::string_view key) const {
-    return base64::decode(text(key)).value_or("");
-}
-
 void UserData::setInteger(std::string_view key, int value) {
     setText(key, std::to_string(value));
-}
-
-void UserData::setFlag(std::string_view key, bool value) {
-    setInteger(key, value ? 1 : 0);
 }
 
 void UserData::setText(std::string_view key, std::string_view value) {
@@ -60,10 +47,6 @@ void UserData::setText(std::string_view key, std::string_view value) {
         return;
     values_.set(std::string(key), std::string(value));
     hasChanges_ = true;
-}
-
-void UserData::setBytes(std::string_view key, std::string_view value) {
-    setText(key, base64::encode(value));
 }
 
 bool UserData::flush() {

@@ -18,15 +18,11 @@ public:
     bool contains(std::string_view key) const;
     /// `fallback` when the key is missing or holds no 32-bit integer.
     int integer(std::string_view key, int fallback = 0) const;
-    bool flag(std::string_view key, bool fallback = false) const;
     /// Empty when the key is missing.
     std::string text(std::string_view key) const;
-    std::string bytes(std::string_view key) const;
 
     void setInteger(std::string_view key, int value);
-    void setFlag(std::string_view key, bool value);
     void setText(std::string_view key, std::string_view value);
-    void setBytes(std::string_view key, std::string_view value);
 
     /// Writes the pending changes, if any. After a failure they stay pending.
     bool flush();

@@ -15,19 +15,6 @@ std::uint8_t shifted(std::uint8_t channel, int change, float progress) {
     return static_cast<std::uint8_t>(std::clamp<long>(std::lround(channel + change * progress), 0, 255));
 }
 
-Update moving(Node& node, Point offset) {
-    return [&node, offset, from = node.position()](float progress) {
-        node.setPosition(from + offset * progress);
-    };
-}
-
-Update tinting(Node& node, int red, int green, int blue) {
-    return [=, &node, from = node.color()](float progress) {
-        node.setRgb({shifted(from.r, red, progress), shifted(from.g, green, progress),
-                     shifted(from.b, blue, progress)});
-    };
-}
-
 Action withProgress(Action action, const std::function<float(float)>& curve) {
     for (Action::Step& step : action.steps) {
         if (!step.begin)
@@ -54,7 +41,11 @@ Action moveTo(double seconds, Point position) {
 }
 
 Action moveBy(double seconds, Point offset) {
-    return oneStep(seconds, [offset](Node& node) { return moving(node, offset); });
+    return oneStep(seconds, [offset](Node& node) -> Update {
+        return [&node, offset, from = node.position()](float progress) {
+            node.setPosition(from + offset * progress);
+        };
+    });
 }
 
 Action scaleTo(double seconds, float scale) {
@@ -81,15 +72,13 @@ Action fadeOut(double seconds) {
     return fadeTo(seconds, 0);
 }
 
-Action tintTo(double seconds, Color color) {
-    return oneStep(seconds, [color](Node& node) {
-        const Color from = node.color();
-        return tinting(node, color.r - from.r, color.g - from.g, color.b - from.b);
-    });
-}
-
 Action tintBy(double seconds, int red, int green, int blue) {
-    return oneStep(seconds, [=](Node& node) { return tinting(node, red, green, blue); });
+    return oneStep(seconds, [=](Node& node) -> Update {
+        return [=, &node, from = node.color()](float progress) {
+            node.setRgb({shifted(from.r, red, progress), shifted(from.g, green, progress),
+                         shifted(from.b, blue, progress)});
+        };
+    });
 }
 
 Action tween(double seconds, std::function<void(float)> update) {
@@ -102,10 +91,6 @@ Action delay(double seconds) {
 
 Action call(std::function<void()> callback) {
     return tween(0, [callback = std::move(callback)](float) { callback(); });
-}
-
-Action removeSelf() {
-    return oneStep(0, [](Node& node) -> Update { return [&node](float) { node.removeFromParent(); }; });
 }
 
 Action sequence(const std::vector<Action>& actions) {

@@ -34,13 +34,11 @@ Action fadeTo(double seconds, int opacity);
 Action fadeIn(double seconds);
 Action fadeOut(double seconds);
 /// Red, green and blue only.
-Action tintTo(double seconds, Color color);
 Action tintBy(double seconds, int red, int green, int blue);
 /// Calls `update` with a progress from 0 to 1 in every frame.
 Action tween(double seconds, std::function<void(float progress)> update);
 Action delay(double seconds);
 Action call(std::function<void()> callback);
-Action removeSelf();
 
 Action sequence(const std::vector<Action>& actions);
 Action repeat(const Action& action, int times);

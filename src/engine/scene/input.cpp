@@ -146,7 +146,8 @@ void Input::takeOver(const Touch& touch, const Node& winner) {
 }
 
 void Input::turnWheel(Point location, float notches) {
-    if (!fingers_.empty())
+    // A wheel that is only tilted sideways has turned by no notches.
+    if (!fingers_.empty() || notches == 0)
         return;
     for (const Ref<Node>& node : receivers(location)) {
         if (node->onWheel(location, notches))
@@ -173,6 +174,17 @@ void Input::setFocus(TextField* field) {
     focus_ = field;
     if (field)
         field->onFocusChanged(true);
+}
+
+void Input::moveFocus(int step) {
+    std::vector<TextField*> fields;
+    for (const Ref<Node>& node : receivers(std::nullopt)) {
+        if (auto* field = dynamic_cast<TextField*>(node.get()))
+            fields.insert(fields.begin(), field);
+    }
+    const auto count = std::ssize(fields);
+    if (const auto index = std::ranges::find(fields, focus()) - fields.begin(); index < count)
+        setFocus(fields[(index + count + step) % count]);
 }
 
 void Input::update() {

@@ -6,7 +6,7 @@
 
 namespace sudoku {
 
-enum class EditKey { Backspace, Delete, Left, Right, Up, Down, Home, End, Enter, Paste };
+enum class EditKey { Backspace, Delete, Left, Right, Up, Down, Home, End, Enter, Paste, NextField, PreviousField };
 
 /// A node that can have the caret.
 class TextField : public Node {
@@ -33,6 +33,8 @@ public:
     /// The field that typing goes to, or null.
     TextField* focus() const { return focus_.get(); }
     void setFocus(TextField* field);
+    /// Hands the caret to the next (1) or previous (-1) field in drawing order, going round at the ends.
+    void moveFocus(int step);
 
     /// Cancels the touch for every node inside or around `winner`: a drag has begun.
     void takeOver(const Touch& touch, const Node& winner);

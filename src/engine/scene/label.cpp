@@ -11,10 +11,10 @@ constexpr float smallestShrink = 0.55F;
 constexpr float shrinkStep = 0.95F;
 
 // At least one line, however low the box.
-int linesWithin(float height, const TextSpec& spec) {
+void limitLines(TextSpec& spec, float height) {
     const float line = Typesetter::lineHeight(spec.fontSize) + spec.lineSpacing;
     const int fitting = std::max(1, static_cast<int>((height + spec.lineSpacing + 1) / line));
-    return spec.maxLines > 0 ? std::min(spec.maxLines, fitting) : fitting;
+    spec.maxLines = spec.maxLines > 0 ? std::min(spec.maxLines, fitting) : fitting;
 }
 
 bool fits(Size size, Size room) {
@@ -23,23 +23,17 @@ bool fits(Size size, Size room) {
 
 TextSpec shrunk(TextSpec spec, Size room) {
     const float smallest = spec.fontSize * smallestShrink;
-    const int maxLines = std::exchange(spec.maxLines, 0);
-    const auto hasRoom = [&] {
-        const Size size = runtime().typesetter().layOut(spec)->size;
-        const float line = Typesetter::lineHeight(spec.fontSize) + spec.lineSpacing;
-        return fits(size, room) && fits(size, {0, maxLines * line});
-    };
+    const auto hasRoom = [&] { return fits(runtime().typesetter().layOut(spec)->size, room); };
     while (!hasRoom() && spec.fontSize * shrinkStep >= smallest)
         spec.fontSize *= shrinkStep;
     if (hasRoom())
         return spec;
-    spec.maxLines = maxLines;
     if (spec.width <= 0 && room.width > 0) {
         spec.width = room.width;
         spec.maxLines = 1 + static_cast<int>(std::ranges::count(spec.text, '\n'));
     }
     if (room.height > 0)
-        spec.maxLines = linesWithin(room.height, spec);
+        limitLines(spec, room.height);
     return spec;
 }
 
@@ -105,10 +99,6 @@ void Label::setBox(Size box) {
     change(boxHeight_, box.height);
 }
 
-void Label::setMaxLines(int lines) {
-    change(spec_.maxLines, lines);
-}
-
 void Label::shrinkToFit(Size room) {
     change(room_, room);
 }
@@ -116,7 +106,7 @@ void Label::shrinkToFit(Size room) {
 std::shared_ptr<const TextBlock> Label::layOut() const {
     TextSpec spec = room_ == Size() ? spec_ : shrunk(spec_, room_);
     if (boxHeight_ > 0 && spec.width > 0)
-        spec.maxLines = linesWithin(boxHeight_, spec);
+        limitLines(spec, boxHeight_);
     return runtime().typesetter().layOut(spec);
 }
 
@@ -124,10 +114,6 @@ const TextBlock& Label::block() const {
     if (!block_)
         block_ = layOut();
     return *block_;
-}
-
-Size Label::textSize() const {
-    return block().size;
 }
 
 Size Label::size() const {

@@ -37,15 +37,11 @@ public:
     /// Wraps at the box's width and takes its size. A height of 0 grows with the text; with a height,
     /// text that has no room ends in an ellipsis.
     void setBox(Size box);
-    /// With a box: ends in an ellipsis after that many lines; 0 for no limit.
-    void setMaxLines(int lines);
     /// Makes a text that would be larger than `room` smaller instead, down to about half its font size, and
     /// then cuts it short. A width or height of 0 sets no limit that way. For long translations.
     void shrinkToFit(Size room);
 
     Size size() const override;
-    /// The size of the text alone, whatever the box's height.
-    Size textSize() const;
 
 protected:
     void draw(Painter& painter) override;

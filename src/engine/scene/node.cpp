@@ -78,10 +78,8 @@ void Node::setPosition(Point position) {
 }
 
 void Node::setSize(Size size) {
-    if (std::exchange(size_, size) == size)
-        return;
-    onResized();
-    invalidate();
+    if (std::exchange(size_, size) != size)
+        invalidate();
 }
 
 void Node::setAnchor(Point anchor) {

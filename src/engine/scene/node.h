@@ -151,7 +151,6 @@ protected:
     /// without a transition reports both as well.
     virtual void onEnterTransitionFinished() {}
     virtual void onExitTransitionStarted() {}
-    virtual void onResized() {}
     /// Draws the node itself, in its own units.
     virtual void draw(Painter&) {}
     /// Asks for a new frame, if the node is shown.

@@ -155,6 +155,8 @@ std::optional<double> Scheduler::secondsUntilDue() const {
     std::optional<double> soonest;
     for (const Ref<Node>& node : nodes_) {
         for (const auto& entry : node->timeline().entries_) {
+            if (entry.task->hasEnded())
+                continue;
             const double due = std::max(entry.task->secondsUntilDue(), 0.0);
             soonest = std::min(soonest.value_or(due), due);
         }

@@ -38,7 +38,7 @@ void Button::setTapCallback(std::function<void()> callback) {
 }
 
 bool Button::onTouchBegan(const Touch& touch) {
-    if (!isEnabled_ || isHeld_ || !contains(touch.location))
+    if (isHeld_ || !contains(touch.location))
         return false;
     isHeld_ = true;
     setPressed(true);
@@ -52,7 +52,7 @@ void Button::onTouchMoved(const Touch& touch) {
 }
 
 void Button::onTouchEnded(const Touch& touch) {
-    finish(isEnabled_ && isShown() && contains(touch.location) ? TouchPhase::Ended : TouchPhase::Cancelled);
+    finish(isShown() && contains(touch.location) ? TouchPhase::Ended : TouchPhase::Cancelled);
 }
 
 void Button::onTouchCancelled(const Touch&) {

@@ -17,8 +17,6 @@ public:
     void setPictures(const std::string& picture, const std::string& pressedPicture = {});
     /// Empty for an invisible area.
     const std::string& picturePath() const { return picture_; }
-    bool isEnabled() const { return isEnabled_; }
-    void setEnabled(bool isEnabled) { isEnabled_ = isEnabled; }
 
     /// Every phase of a touch.
     void setTouchCallback(std::function<void(TouchPhase)> callback) { callback_ = std::move(callback); }
@@ -43,7 +41,6 @@ private:
     std::string picture_;
     std::string pressedPicture_;
     std::function<void(TouchPhase)> callback_;
-    bool isEnabled_ = true;
     bool isHeld_ = false;
     bool isPressed_ = false;
 };

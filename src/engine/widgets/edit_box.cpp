@@ -14,6 +14,7 @@ constexpr float caretWidth = 4;
 
 std::string withoutControls(std::string_view text, bool keepsLineBreaks) {
     std::string result = utf8::repaired(text);
+    std::ranges::replace(result, '\t', ' ');
     std::erase_if(result, [&](char c) {
         return (c == '\x7F' || (c >= 0 && c < ' ')) && !(c == '\n' && keepsLineBreaks);
     });
@@ -114,24 +115,21 @@ void EditBox::pressKey(EditKey key) {
     case EditKey::End: moveCaretTo({block_->size.width + 1, middle}); break;
     case EditKey::Paste: insertText(runtime().keyboard().clipboardText()); break;
     case EditKey::Enter: pressEnter(); break;
+    case EditKey::NextField: runtime().input().moveFocus(1); break;
+    case EditKey::PreviousField: runtime().input().moveFocus(-1); break;
     }
 }
 
 void EditBox::pressEnter() {
-    if (isMultiline_) {
+    if (isMultiline_)
         insertText("\n");
-        return;
-    }
-    if (delegate_)
-        delegate_->returnPressed();
-    runtime().input().setFocus(nullptr);
+    else
+        runtime().input().setFocus(nullptr);
 }
 
 void EditBox::replace(std::size_t from, std::size_t to, std::string_view text) {
     text_.replace(from, to - from, text);
     setCaret(from + text.size());
-    if (delegate_ && (from != to || !text.empty()))
-        delegate_->textChanged();
 }
 
 void EditBox::setCaret(std::size_t offset) {

@@ -8,11 +8,7 @@ namespace sudoku {
 class EditBoxDelegate {
 public:
     virtual void editingBegan() {}
-    /// The player changed the text; setText does not report.
-    virtual void textChanged() {}
-    /// Enter was pressed in a box of one line; editingEnded follows.
-    virtual void returnPressed() {}
-    /// By Enter, the back key, a touch elsewhere or a change of scene.
+    /// By Enter in a box of one line, Tab, the back key, a touch elsewhere or a change of scene.
     virtual void editingEnded() {}
 
 protected:

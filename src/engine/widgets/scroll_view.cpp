@@ -108,6 +108,12 @@ void ScrollView::onTouchCancelled(const Touch&) {
     release(0);
 }
 
+// Off stage it will never hear how its touch ended, and would take no other.
+void ScrollView::onExit() {
+    if (finger_)
+        onTouchCancelled({});
+}
+
 void ScrollView::release(float velocity) {
     finger_.reset();
     isDragging_ = false;

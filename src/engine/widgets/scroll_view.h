@@ -36,12 +36,12 @@ public:
     bool watchesDescendantTouches() const override { return true; }
 
 protected:
+    void onExit() override;
     virtual void onScrolled() {}
     virtual void onDragBegan() {}
     /// The finger has left, at `velocity` units a second along the axis.
     virtual void onReleased(float velocity);
 
-    bool isDragging() const { return isDragging_; }
     /// Whether the touch now held stopped the content in mid-flight.
     bool hasCaughtMotion() const { return hasCaughtMotion_; }
     void glideTo(float offset, double seconds, std::function<void()> onArrival = {});
