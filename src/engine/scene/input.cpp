@@ -172,8 +172,11 @@ void Input::setFocus(TextField* field) {
     if (const Ref<TextField> former = std::exchange(focus_, nullptr))
         former->onFocusChanged(false);
     focus_ = field;
+    // From field to field the text input goes on: ending it would drop what has been typed ahead.
     if (field)
         field->onFocusChanged(true);
+    else
+        runtime().keyboard().endTextInput();
 }
 
 void Input::moveFocus(int step) {

@@ -74,10 +74,8 @@ void EditBox::onFocusChanged(bool hasFocus) {
     hasFocus_ = hasFocus;
     composition_.clear();
     refresh();
-    if (!hasFocus) {
+    if (!hasFocus)
         unschedule(blinking);
-        runtime().keyboard().endTextInput();
-    }
     // Off stage, the page that listens may be gone already.
     if (!delegate_ || !isOnStage())
         return;
