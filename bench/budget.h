@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 
 namespace sudoku {
@@ -30,6 +31,11 @@ double millisecondsOf(Work work) {
 
 bool enrolTiming(const char* what, const Budget& budget, void (*body)(benchmark::State&));
 bool enrolFigure(const char* what, const Budget& budget, double (*measure)());
+
+/// A trial is a measurement that earlier work in the process would flatter, by having filled its caches.
+bool enrolTrial(const std::string& name, std::function<double()> measure);
+/// Runs the trial in a new process, and gives what it measured; infinity when it fails.
+double runTrial(const std::string& name);
 
 } // namespace sudoku
 

@@ -1,7 +1,9 @@
 #include "budget.h"
+#include "support/program.h"
 
 #include <fmt/core.h>
 
+#include <cmath>
 #include <map>
 
 namespace sudoku {
@@ -9,6 +11,13 @@ namespace {
 
 std::map<std::string, Budget>& budgets() {
     static std::map<std::string, Budget> all;
+    return all;
+}
+
+constexpr const char* trialOption = "--trial";
+
+std::map<std::string, std::function<double()>>& trials() {
+    static std::map<std::string, std::function<double()>> all;
     return all;
 }
 
@@ -52,9 +61,23 @@ bool enrolFigure(const char* what, const Budget& budget, double (*measure)()) {
     return budgets().emplace(what, budget).second;
 }
 
+bool enrolTrial(const std::string& name, std::function<double()> measure) {
+    return trials().emplace(name, std::move(measure)).second;
+}
+
+double runTrial(const std::string& name) {
+    const Program program({builtProgram("sudoku-bench"), trialOption, name});
+    const double figure = std::strtod(program.nextLine().c_str(), nullptr);
+    return figure > 0 ? figure : INFINITY;
+}
+
 } // namespace sudoku
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string_view(argv[1]) == sudoku::trialOption) {
+        fmt::print("{}\n", sudoku::trials().at(argv[2])());
+        return EXIT_SUCCESS;
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return EXIT_FAILURE;

@@ -8,6 +8,7 @@
 #include "online/forum/sd_post_and_comment_list.h"
 #include "online/forum/text_form_scene.h"
 #include "online/views/paged_list.h"
+#include "ui/navigation.h"
 #include "ui/page_router.h"
 
 #include <array>
@@ -51,29 +52,31 @@ Game gameWithFullServer() {
         };
         return forumReply(entries(first, rowsPerPage, entry), true);
     });
-    // The player comes from the main page, which has loaded the fonts.
     game.launch().render();
-    game.showBlankPage();
     return game;
 }
 
-/// The frame that makes and first draws the page, or a later one in which its content arrives.
+/// From the running main page, the frame that makes and first draws the page, or a later one: of its sliding
+/// in, or in which its content arrives.
 double dearestFrameOfOpening(MakeScene makeScene) {
     Game game = gameWithFullServer();
-    double dearest = millisecondsOf([&] { game.show(makeScene).render(); });
+    double dearest = millisecondsOf([&] {
+        pushPage(makeScene());
+        game.frame().render();
+    });
     for (int frame = 0; frame < 45; ++frame)
         dearest = std::max(dearest, millisecondsOf([&] { game.frame().render(); }));
     return dearest;
 }
 
-/// Each page counts with the median of five openings, every one in a fresh game.
-double dearestOpeningFrame(std::initializer_list<MakeScene> pages) {
+/// Only the first opening in a process pays for the fonts and pictures that the page needs, so each one has a
+/// process to itself. A page counts with the median of three.
+double dearestFirstOpening(std::initializer_list<const char*> pages) {
     double dearest = 0;
-    for (const MakeScene makeScene : pages) {
-        std::array<double, 5> openings{};
-        std::ranges::generate(openings, [&] { return dearestFrameOfOpening(makeScene); });
+    for (const char* page : pages) {
+        std::array openings{runTrial(page), runTrial(page), runTrial(page)};
         std::ranges::sort(openings);
-        dearest = std::max(dearest, openings[openings.size() / 2]);
+        dearest = std::max(dearest, openings[1]);
     }
     return dearest;
 }
@@ -96,38 +99,50 @@ Ref<Scene> postList() {
     return SdPostAndCommentList::createPostListScene(20240315, true);
 }
 
+Ref<Scene> picker(RegInforSelectType type) {
+    return RegInforSelectScene::createScene(std::make_shared<RegInforItem>(), type);
+}
+
+bool enrolOpenings(std::initializer_list<std::pair<const char*, MakeScene>> pages) {
+    return std::ranges::all_of(pages, [](const auto& page) {
+        return enrolTrial(page.first, std::bind_front(dearestFrameOfOpening, page.second));
+    });
+}
+
+[[maybe_unused]] const bool areOpeningsEnrolled = enrolOpenings({
+    {"total-ranking", [] { return pageRouter().totalRanking(); }},
+    {"stage-ranking", [] { return pageRouter().stageRanking(); }},
+    {"trophy-ranking", [] { return pageRouter().trophyRanking(0); }},
+    {"daily-ranking", [] { return pageRouter().dailyRanking(today, true); }},
+    {"daily-challenge", [] { return pageRouter().dailyChallenge(); }},
+    {"calendar", OldChallengeScene::createScene},
+    {"topics", SdPostAndCommentList::createDailyForumScene},
+    {"posts", postList},
+    {"post-editor", [] { return PostEditScene::createScene(20240315); }},
+    {"feedback", FeedbackScene::createScene},
+    {"profile", [] { return pageRouter().profile(); }},
+    {"login", [] { return LoginScene::createScene(LoginSceneType::Login); }},
+    {"registration", [] { return LoginScene::createScene(LoginSceneType::Register); }},
+    {"countries", [] { return picker(RegInforSelectType::Country); }},
+    {"heads", [] { return picker(RegInforSelectType::Head); }},
+});
+
 } // namespace
 
-FIGURE(RankingPages, "online: building the dearest ranking page", atMost(50, "ms")) {
-    return dearestOpeningFrame({[] { return pageRouter().totalRanking(); },
-                                [] { return pageRouter().stageRanking(); },
-                                [] { return pageRouter().trophyRanking(0); },
-                                [] { return pageRouter().dailyRanking(today, true); }});
+FIGURE(RankingPages, "online: first opening of the dearest ranking page", atMost(50, "ms")) {
+    return dearestFirstOpening({"total-ranking", "stage-ranking", "trophy-ranking", "daily-ranking"});
 }
 
-FIGURE(DailyPages, "online: building the daily challenge or its calendar", atMost(50, "ms")) {
-    return dearestOpeningFrame(
-        {[] { return pageRouter().dailyChallenge(); }, OldChallengeScene::createScene});
+FIGURE(DailyPages, "online: first opening of the daily challenge or its calendar", atMost(50, "ms")) {
+    return dearestFirstOpening({"daily-challenge", "calendar"});
 }
 
-FIGURE(ForumPages, "online: building the dearest forum or feedback page", atMost(50, "ms")) {
-    return dearestOpeningFrame({SdPostAndCommentList::createDailyForumScene, postList,
-                                [] { return PostEditScene::createScene(20240315); },
-                                FeedbackScene::createScene});
+FIGURE(ForumPages, "online: first opening of the dearest forum or feedback page", atMost(50, "ms")) {
+    return dearestFirstOpening({"topics", "posts", "post-editor", "feedback"});
 }
 
-FIGURE(AccountPages, "online: building the dearest account or profile page", atMost(50, "ms")) {
-    return dearestOpeningFrame({[] { return pageRouter().profile(); },
-                                [] { return LoginScene::createScene(LoginSceneType::Login); },
-                                [] { return LoginScene::createScene(LoginSceneType::Register); },
-                                [] {
-                                    return RegInforSelectScene::createScene(std::make_shared<RegInforItem>(),
-                                                                            RegInforSelectType::Country);
-                                },
-                                [] {
-                                    return RegInforSelectScene::createScene(std::make_shared<RegInforItem>(),
-                                                                            RegInforSelectType::Head);
-                                }});
+FIGURE(AccountPages, "online: first opening of the dearest account or profile page", atMost(50, "ms")) {
+    return dearestFirstOpening({"profile", "login", "registration", "countries", "heads"});
 }
 
 TIMING(RankingScroll, "online: a scrolling frame of a ranking of 1,000 rows", atMost(4, "ms")) {

@@ -167,7 +167,8 @@ Reply logIn(Context& context, const Request& request) {
     const Fields body = Fields::ofBody(request);
     const std::string password = readPassword(body);
     const Trophies trophies = readTrophies(Fields::ofQuery(request), &Fields::decimal);
-    const auto known = findCredentials(context, readName(body, "name"));
+    // A name that nobody could have registered is simply a wrong one, and the player is told so.
+    const auto known = findCredentials(context, body.decoded("name"));
     if (!known || !context.passwords.matches(password, known->passwordHash))
         return statusReply(status::wrongLogin);
 

@@ -23,7 +23,7 @@ void recordResult(Context& context, const Fields& fields) {
         day.number(), authorize(session, fields), seconds);
 }
 
-/// The game sends a result along until a ranking comes back, so a refused result must not fail the request.
+/// A refused result does not keep the player from the ranking; the status tells the game to hold on to it.
 const char* recordResultSentAlong(Context& context, const Fields& query) {
     try {
         if (query.has("dailydate") || query.has("dailytime"))

@@ -23,6 +23,8 @@ constexpr auto forever = -1ms;
 void dropCostlyFeatures(httplib::Request& request) {
     request.headers.erase("Accept-Encoding");
     request.headers.erase("Content-Encoding");
+    // Without a type, a body is never taken apart as a form.
+    request.headers.erase("Content-Type");
     request.ranges.clear();
 }
 

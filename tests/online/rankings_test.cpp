@@ -127,7 +127,7 @@ TEST_F(Rankings, OpeningThemSendsWhatTheServerLacks) {
     EXPECT_EQ(queries("sdtrophyupdate").size(), 1U);
 }
 
-TEST_F(Rankings, ADailyResultStaysOwedUntilAReplyToItsRequestParses) {
+TEST_F(Rankings, ADailyResultStaysOwedUntilTheServerHasTakenIt) {
     storeLogin(game, "Robin");
     game.http().hold("getdailyranking");
     const auto answer = [this](const std::string& body) {
@@ -143,6 +143,10 @@ TEST_F(Rankings, ADailyResultStaysOwedUntilAReplyToItsRequestParses) {
     openPage(pageRouter().dailyRanking(today, true));
     answer("<html>");
     EXPECT_TRUE(isResultPending()) << "the reply did not parse";
+
+    openPage(pageRouter().dailyRanking(today, true));
+    answer(R"({"status":"2","data":[]})");
+    EXPECT_TRUE(isResultPending()) << "the server refused it";
 
     openPage(pageRouter().dailyRanking(today, true));
     storePendingResult("20240315:754");

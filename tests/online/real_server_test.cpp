@@ -1,6 +1,8 @@
+#include "online/forum/text_form_scene.h"
 #include "online/online_fixture.h"
 #include "server/client/protocol_client.h"
 #include "server/game_server.h"
+#include "services/account.h"
 #include "services/stats/score_utility.h"
 #include "support/temporary_folder.h"
 #include "ui/widgets/buttons.h"
@@ -78,6 +80,22 @@ TEST_F(RealServer, TodaysWinShowsInTheRankings) {
     EXPECT_TRUE(game.showsText("Ada") && game.showsText("2"));
 }
 
+TEST_F(RealServer, AResultSentWithAStaleTokenIsKeptForTheNextLogin) {
+    others.uploadDaily(others.join("Ada"), todayId, 3000);
+    Game game = newDevice();
+    game.showBlankPage();
+    storeLogin(game, "Robin");
+    game.store(KNewestDailyFightResult, "20240315:754").store(KNewestDailyFightResultDirty, 1);
+    open(game, [] { return pageRouter().dailyRanking(today, true); });
+    EXPECT_TRUE(game.showsText("Ada"));
+
+    game.store(KUserToken, "");
+    registerAs(game, "Robin");
+    open(game, [] { return pageRouter().dailyRanking(today, true); });
+    EXPECT_TRUE(game.showsText("Robin(Me)") && game.showsText("12:34"));
+    EXPECT_EQ(game.storedInteger(KNewestDailyFightResultDirty), 0);
+}
+
 TEST_F(RealServer, APastDayIsPlayedFromTheCalendarAndMarked) {
     others.uploadDaily(others.join("Ada"), 20240308, 75);
     Game game = newDevice();
@@ -112,6 +130,20 @@ TEST_F(RealServer, PostsAreReadAndWrittenAndFeedbackArrives) {
 
     open(game, [] { return pageRouter().feedback(); });
     submit(game, {"Thank you"});
+    EXPECT_TRUE(showsKey(game, "Done"));
+}
+
+TEST_F(RealServer, TakesTheLongestTextsThatTheFormsAllow) {
+    const std::string endless(20'000, 'a');
+    Game game = newDevice();
+    registerAs(game, endless);
+    ASSERT_TRUE(isLoggedIn());
+
+    open(game, [] { return PostEditScene::createScene(todayId); });
+    submit(game, {endless});
+    EXPECT_EQ(others.get("sdpostlist.action?&p=0&n=20&postid=20240315").rowCount(), 1U);
+    open(game, FeedbackScene::createScene);
+    submit(game, {endless});
     EXPECT_TRUE(showsKey(game, "Done"));
 }
 

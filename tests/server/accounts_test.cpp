@@ -43,6 +43,7 @@ TEST_F(Accounts, UnfitNamesAreRefused) {
          std::vector<std::string>{"", " Ann", "A\nnn", {"A\0n", 3}, "\xFF\xFE", std::string(41, 'a')}) {
         EXPECT_EQ(client.checkName(name).status(), "2") << name;
         EXPECT_EQ(client.registerAs(name).status(), "1") << name;
+        EXPECT_EQ(client.logIn(name).status(), "1") << name;
     }
     std::string longest;
     for (int count = 0; count < 40; ++count)

@@ -87,6 +87,14 @@ TEST_F(Lifecycle, ARequestIsBoundedHoweverItIsCut) {
             << request.substr(0, 30);
 }
 
+TEST_F(Lifecycle, ABodyIsTakenAsItIsWhateverItClaimsToBe) {
+    for (const std::string claim : {"Content-Type: multipart/form-data; boundary=x", "Content-Encoding: gzip"})
+        EXPECT_EQ(readLine(sendRaw(server->baseUrl(), "POST /myweb/submitfeedback.action?userid=u HTTP/1.1\r\n" +
+                                                          claim + "\r\nContent-Length: 4\r\n\r\nFine")),
+                  "HTTP/1.1 200 OK\r")
+            << claim;
+}
+
 TEST_F(Lifecycle, ADamagedDatabaseIsMovedAsideOnlyInsideTheGame) {
     const std::string damaged(4096, 'x');
     ASSERT_TRUE(files::write(databasePath(), damaged));

@@ -17,6 +17,9 @@ using Layout = Owned<PangoLayout, g_object_unref>;
 
 /// The system font's ascent, as a share of the font size.
 constexpr float ascent = 0.928F;
+/// Every text is shaped at this size, and scaled to its own. For each size that is new to it Pango searches
+/// the fonts again, and the frame waits for that.
+constexpr float shapedSize = 64;
 constexpr int largestImageSide = 8192;
 constexpr std::size_t spareBlocks = 500;
 
@@ -37,8 +40,16 @@ struct ShapedText {
     Size size;
 };
 
-float toUnits(int pangoUnits) {
-    return static_cast<float>(pangoUnits) / PANGO_SCALE;
+float zoomOf(const TextSpec& spec) {
+    return std::max(spec.fontSize, 1.0F) / shapedSize;
+}
+
+float toUnits(int pangoUnits, const TextSpec& spec) {
+    return static_cast<float>(pangoUnits) / PANGO_SCALE * zoomOf(spec);
+}
+
+int toPangoUnits(float units, const TextSpec& spec) {
+    return pango_units_from_double(units / zoomOf(spec));
 }
 
 float linePitch(const TextSpec& spec) {
@@ -87,23 +98,23 @@ void appendLines(ShapedText& text, Layout layout, int count, const TextSpec& spe
         pango_layout_iter_get_line_extents(cursor.get(), nullptr, &box);
         const float top = text.lines.size() * linePitch(spec);
         text.lines.push_back({pango_layout_iter_get_line_readonly(cursor.get()),
-                              {toUnits(box.x), top + spec.fontSize * ascent}});
-        const float width = spec.width > 0 ? spec.width : std::ceil(toUnits(box.x + box.width));
+                              {toUnits(box.x, spec), top + spec.fontSize * ascent}});
+        const float width = spec.width > 0 ? spec.width : std::ceil(toUnits(box.x + box.width, spec));
         text.size = {std::max(text.size.width, width), top + Typesetter::lineHeight(spec.fontSize)};
     }
     text.layouts.push_back(std::move(layout));
 }
 
-Rect inkOf(const ShapedText& text) {
+Rect inkOf(const ShapedText& text, const TextSpec& spec) {
     Point low(INFINITY, INFINITY);
     Point high(-INFINITY, -INFINITY);
     for (const Line& line : text.lines) {
         PangoRectangle ink;
         pango_layout_line_get_extents(line.line, &ink, nullptr);
-        const Point corner = line.start + Point(toUnits(ink.x), toUnits(ink.y));
+        const Point corner = line.start + Point(toUnits(ink.x, spec), toUnits(ink.y, spec));
         low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
-        high = {std::max(high.x, corner.x + toUnits(ink.width)),
-                std::max(high.y, corner.y + toUnits(ink.height))};
+        high = {std::max(high.x, corner.x + toUnits(ink.width, spec)),
+                std::max(high.y, corner.y + toUnits(ink.height, spec))};
     }
     return {low, Size(high.x - low.x, high.y - low.y)};
 }
@@ -128,18 +139,22 @@ std::uint32_t unpremultiplied(std::uint32_t pixel) {
     return alpha << 24 | channel(16) | channel(8) | channel(0);
 }
 
+<<<<<<< Updated upstream
 void paintLines(TextImage& image, const std::vector<Line>& lines, float scale, Color color) {
+=======
+void paintLines(TextImage& image, const std::vector<Line>& lines, float scale, float zoom) {
+>>>>>>> Stashed changes
     Bitmap& bitmap = image.bitmap;
     const Owned<cairo_surface_t, cairo_surface_destroy> surface(cairo_image_surface_create_for_data(
         reinterpret_cast<unsigned char*>(bitmap.pixels.data()), CAIRO_FORMAT_ARGB32, bitmap.width,
         bitmap.height, bitmap.width * 4));
     const Owned<cairo_t, cairo_destroy> pen(cairo_create(surface.get()));
     cairo_translate(pen.get(), -image.left, -image.top);
-    cairo_scale(pen.get(), scale, scale);
+    cairo_scale(pen.get(), scale * zoom, scale * zoom);
     for (const Line& line : lines) {
         cairo_set_source_rgb(pen.get(), color.r / 255.0, color.g / 255.0, color.b / 255.0);
         // A baseline on a whole pixel keeps small text crisp.
-        cairo_move_to(pen.get(), line.start.x, std::round(line.start.y * scale) / scale);
+        cairo_move_to(pen.get(), line.start.x / zoom, std::round(line.start.y * scale) / (scale * zoom));
         pango_cairo_show_layout_line(pen.get(), line.line);
     }
     cairo_surface_flush(surface.get());
@@ -184,7 +199,7 @@ public:
         applySpans(layout.get(), spec.spans, skipped);
         pango_layout_set_auto_dir(layout.get(), FALSE);
         pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
-        pango_layout_set_width(layout.get(), spec.width > 0 ? pango_units_from_double(spec.width) : -1);
+        pango_layout_set_width(layout.get(), spec.width > 0 ? toPangoUnits(spec.width, spec) : -1);
         pango_layout_set_alignment(layout.get(), spec.align == HAlign::Left     ? PANGO_ALIGN_LEFT
                                                  : spec.align == HAlign::Center ? PANGO_ALIGN_CENTER
                                                                                 : PANGO_ALIGN_RIGHT);
@@ -209,7 +224,7 @@ private:
         pango_font_description_set_family(font.get(), (face.family + ",Noto Sans,sans-serif").c_str());
         pango_font_description_set_weight(font.get(), spec.isBold ? PANGO_WEIGHT_BOLD
                                                                   : static_cast<PangoWeight>(face.weight));
-        pango_font_description_set_absolute_size(font.get(), std::max(spec.fontSize, 1.0F) * PANGO_SCALE);
+        pango_font_description_set_absolute_size(font.get(), shapedSize * PANGO_SCALE);
         pango_layout_set_font_description(layout, font.get());
     }
 
@@ -248,7 +263,7 @@ Point PangoTypesetter::caretAt(const TextSpec& spec, std::size_t offset) {
     int x = 0;
     pango_layout_index_to_line_x(shaper().layoutFor(spec, spec.text, 0).get(), static_cast<int>(offset),
                                  FALSE, &line, &x);
-    return {toUnits(x), line * linePitch(spec)};
+    return {toUnits(x, spec), line * linePitch(spec)};
 }
 
 std::size_t PangoTypesetter::offsetAt(const TextSpec& spec, Point fromTopLeft) {
@@ -258,16 +273,20 @@ std::size_t PangoTypesetter::offsetAt(const TextSpec& spec, Point fromTopLeft) {
     const Line& line = text.lines[row];
     int index = 0;
     int charactersAfter = 0;
-    pango_layout_line_x_to_index(line.line, pango_units_from_double(fromTopLeft.x - line.start.x), &index,
+    pango_layout_line_x_to_index(line.line, toPangoUnits(fromTopLeft.x - line.start.x, spec), &index,
                                  &charactersAfter);
     return index + utf8::prefix(std::string_view(spec.text).substr(index), charactersAfter).size();
 }
 
 TextImage PangoTypesetter::rasterise(const TextSpec& spec, float scale, Color color, std::optional<PixelRect> part) {
     const ShapedText text = shaper().shape(spec);
+<<<<<<< Updated upstream
     Rect ink = Transform{{scale, scale}, {}}.apply(inkOf(text));
     if (part)
         ink = ink.intersection({part->x, part->y, part->width, part->height});
+=======
+    const Rect ink = Transform{{scale, scale}, {}}.apply(inkOf(text, spec));
+>>>>>>> Stashed changes
     if (ink.isEmpty())
         return {};
     const auto side = [](float length) { return std::min(static_cast<int>(length) + 4, largestImageSide); };
@@ -275,8 +294,12 @@ TextImage PangoTypesetter::rasterise(const TextSpec& spec, float scale, Color co
                     static_cast<int>(std::floor(ink.x)) - 1,
                     static_cast<int>(std::floor(ink.y)) - 1};
     image.bitmap.pixels.resize(image.bitmap.width * image.bitmap.height);
+<<<<<<< Updated upstream
     image.hasColorGlyphs = std::ranges::any_of(text.lines, hasColorGlyphs);
     paintLines(image, text.lines, scale, color);
+=======
+    paintLines(image, text.lines, scale, zoomOf(spec));
+>>>>>>> Stashed changes
     std::ranges::transform(image.bitmap.pixels, image.bitmap.pixels.begin(), unpremultiplied);
     return image;
 }

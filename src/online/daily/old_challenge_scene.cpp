@@ -85,7 +85,10 @@ void OldChallengeScene::startLayoutScene(const std::string& today) {
 void OldChallengeScene::addButtonBar() {
     Node* bar = add<Layer>(barSize);
     hangBelow(bar, calendar_, barGap);
+    const float highestTop = bar->frame().top();
     bar->setScale(width() / barSize.width);
+    // On a wide screen it grows downwards only: the spinner needs the gap above it.
+    alignTop(bar, std::min(bar->frame().top(), highestTop));
     placeAbove(spinner_, bar, spinnerGap);
 
     const auto addButton = [bar](const char* key, std::function<void()> onTap) {

@@ -77,16 +77,16 @@ std::string pastDayRankingAction(std::string_view date, int page, std::string_vi
                        date);
 }
 
-std::optional<DailyResult> DailyResult::fromText(std::string_view text) {
-    const std::vector<std::string> fields = Utility::split(text, ":");
-    return fields.size() == 2 ? std::optional(DailyResult{fields[0], fields[1]}) : std::nullopt;
-}
-
 std::string todaysRankingAction(int page, std::string_view token, const std::optional<DailyResult>& result) {
     std::string action = "getdailyranking.action?" + pagingQuery(page) + tokenQuery(token);
     if (result)
         action += fmt::format("&dailydate={}&dailytime={}", result->date, result->seconds);
     return action;
+}
+
+bool isResultAccepted(const HttpReply& reply) {
+    const Json json = reply.json();
+    return !json.isNone() && (json["status"].isNone() || json["status"].decimal() == 0);
 }
 
 std::optional<RankingPage> parseTotalRanking(const HttpReply& reply) {

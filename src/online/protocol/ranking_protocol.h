@@ -1,6 +1,7 @@
 #pragma once
 
 #include "online/protocol/wire.h"
+#include "services/stats/daily_result.h"
 
 namespace sudoku {
 
@@ -26,18 +27,11 @@ std::string stageRankingAction(int page, std::string_view token);
 std::string trophyRankingAction(int tab, int page, std::string_view token);
 std::string pastDayRankingAction(std::string_view date, int page, std::string_view token);
 
-/// A daily result that the server may not have yet.
-struct DailyResult {
-    std::string date;
-    std::string seconds;
-
-    /// From the stored "yyyymmdd:seconds".
-    static std::optional<DailyResult> fromText(std::string_view text);
-    bool operator==(const DailyResult&) const = default;
-};
-
 /// The server takes `result` in before it answers, so the player finds it in the list.
 std::string todaysRankingAction(int page, std::string_view token, const std::optional<DailyResult>& result);
+/// A server that refuses the result, as for a token it does not know, still sends the ranking, with a status
+/// to say so. The status is optional in this reply: a ranking without one means that all went well.
+bool isResultAccepted(const HttpReply& reply);
 
 // Each is none for a failed reply.
 std::optional<RankingPage> parseTotalRanking(const HttpReply& reply);

@@ -14,12 +14,6 @@ std::string titleFor(const std::string& date, bool isCurrent) {
     return getLocalString("OLD_DAILY_CHALLENGE_RANKING_BTN_TITLE") + " (" + slashedDate(date) + ")";
 }
 
-std::optional<DailyResult> pendingResult() {
-    if (!isLoggedIn() || SdUserDefault::readInt(KNewestDailyFightResultDirty, 0) == 0)
-        return std::nullopt;
-    return DailyResult::fromText(SdUserDefault::readString(KNewestDailyFightResult));
-}
-
 } // namespace
 
 DailyRankingScene::DailyRankingScene(const std::string& date, bool isCurrent)
@@ -36,16 +30,14 @@ DailyRankingScene::DailyRankingScene(const std::string& date, bool isCurrent)
 std::string DailyRankingScene::actionForPage(int page) {
     if (!isCurrent_)
         return pastDayRankingAction(date_, page, userToken());
-    sentResult_ = pendingResult();
+    sentResult_ = DailyResult::pending();
     return todaysRankingAction(page, userToken(), sentResult_);
 }
 
 std::optional<RankingPage> DailyRankingScene::readReply(const HttpReply& reply) {
-    std::optional<RankingPage> page = parseDailyRanking(reply);
-    // A result that came after the request had left is still owed.
-    if (page && sentResult_ && sentResult_ == pendingResult())
-        SdUserDefault::saveInt(0, KNewestDailyFightResultDirty, true);
-    return page;
+    if (sentResult_ && isResultAccepted(reply))
+        sentResult_->confirm();
+    return parseDailyRanking(reply);
 }
 
 void DailyRankingScene::yesterdayMenuClicked() {

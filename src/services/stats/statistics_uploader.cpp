@@ -2,8 +2,8 @@
 
 #include "engine/runtime.h"
 #include "services/account.h"
+#include "services/stats/daily_result.h"
 #include "services/stats/score_utility.h"
-#include "services/utility.h"
 
 namespace sudoku {
 namespace {
@@ -33,15 +33,11 @@ std::string statusBody(const ScoreUtility& statistics) {
         .text();
 }
 
-/// Empty when the stored result is not of the form "date:seconds".
-std::string dailyBody() {
-    const auto pieces = Utility::split(SdUserDefault::readString(KNewestDailyFightResult), ":");
-    if (pieces.size() != 2)
-        return {};
+std::string dailyBody(const DailyResult& result) {
     return JsonObjectWriter()
         .add("token", userToken())
-        .add("dailydate", pieces[0])
-        .add("dailytime", pieces[1])
+        .add("dailydate", result.date)
+        .add("dailytime", result.seconds)
         .text();
 }
 
@@ -55,20 +51,6 @@ std::string trophyBody(const ScoreUtility& statistics) {
     for (const char* reserved : {"r1", "r2", "r3", "r4"})
         body.add(reserved, 0);
     return body.text();
-}
-
-void uploadIfFlagged(HttpTask& task, const char* flagKey, std::string_view action,
-                     const std::function<std::string()>& currentBody) {
-    if (task.isPending() || !isFlagSet(flagKey) || !isLoggedIn())
-        return;
-    const std::string sent = currentBody();
-    if (sent.empty())
-        return;
-    task.post(serverUrl(action), sent, [=](const HttpReply& reply) {
-        // Data that changed while the request was under way is still owed to the server.
-        if (uploadStatusOf(reply) == statusConfirmed && currentBody() == sent)
-            SdUserDefault::saveInt(0, flagKey, true);
-    });
 }
 
 } // namespace
@@ -89,12 +71,24 @@ void StatisticsUploader::checkAndUploadStatus() {
 }
 
 void StatisticsUploader::uploadDailyTimeDataIfNeeded() {
-    uploadIfFlagged(dailyTask_, KNewestDailyFightResultDirty, "uploaddaily.action", dailyBody);
+    const std::optional<DailyResult> result = DailyResult::pending();
+    if (dailyTask_.isPending() || !result)
+        return;
+    dailyTask_.post(serverUrl("uploaddaily.action"), dailyBody(*result), [result](const HttpReply& reply) {
+        if (uploadStatusOf(reply) == statusConfirmed)
+            result->confirm();
+    });
 }
 
 void StatisticsUploader::uploadTrophyDataIfNeeded() {
-    uploadIfFlagged(trophyTask_, KNewestTrophyFightResultDirty, "sdtrophyupdate.action",
-                    [this] { return trophyBody(statistics_); });
+    if (trophyTask_.isPending() || !isFlagSet(KNewestTrophyFightResultDirty) || !isLoggedIn())
+        return;
+    const std::string sent = trophyBody(statistics_);
+    trophyTask_.post(serverUrl("sdtrophyupdate.action"), sent, [this, sent](const HttpReply& reply) {
+        // A trophy won while the request was under way is still owed to the server.
+        if (uploadStatusOf(reply) == statusConfirmed && trophyBody(statistics_) == sent)
+            SdUserDefault::saveInt(0, KNewestTrophyFightResultDirty, true);
+    });
 }
 
 void StatisticsUploader::startUpload() {
