@@ -55,7 +55,7 @@ Node* ProfilePanel::addHead(int headIndex) {
 
     const auto level = make<ThemedLabel>(playerLevelText(ScoreUtility::getInstance()->getCurScore()),
                                          levelFontSize, ColorDef::getMeSceneHeadLevelTextColor);
-    level->shrinkToFit({head->width() + headLeft, 0});
+    level->shrinkToFit({head->width() + headLeft - levelPadding, 0});
     centerAt(addChild(makeBadge("me-page-level.png", level, levelPadding)),
              {head->position().x, head->frame().bottom()});
     return head;
