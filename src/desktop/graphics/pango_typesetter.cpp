@@ -139,11 +139,7 @@ std::uint32_t unpremultiplied(std::uint32_t pixel) {
     return alpha << 24 | channel(16) | channel(8) | channel(0);
 }
 
-<<<<<<< Updated upstream
-void paintLines(TextImage& image, const std::vector<Line>& lines, float scale, Color color) {
-=======
-void paintLines(TextImage& image, const std::vector<Line>& lines, float scale, float zoom) {
->>>>>>> Stashed changes
+void paintLines(TextImage& image, const std::vector<Line>& lines, float scale, float zoom, Color color) {
     Bitmap& bitmap = image.bitmap;
     const Owned<cairo_surface_t, cairo_surface_destroy> surface(cairo_image_surface_create_for_data(
         reinterpret_cast<unsigned char*>(bitmap.pixels.data()), CAIRO_FORMAT_ARGB32, bitmap.width,
@@ -278,15 +274,12 @@ std::size_t PangoTypesetter::offsetAt(const TextSpec& spec, Point fromTopLeft) {
     return index + utf8::prefix(std::string_view(spec.text).substr(index), charactersAfter).size();
 }
 
-TextImage PangoTypesetter::rasterise(const TextSpec& spec, float scale, Color color, std::optional<PixelRect> part) {
+TextImage PangoTypesetter::rasterise(const TextSpec& spec, float scale, Color color,
+                                     std::optional<PixelRect> part) {
     const ShapedText text = shaper().shape(spec);
-<<<<<<< Updated upstream
-    Rect ink = Transform{{scale, scale}, {}}.apply(inkOf(text));
+    Rect ink = Transform{{scale, scale}, {}}.apply(inkOf(text, spec));
     if (part)
         ink = ink.intersection({part->x, part->y, part->width, part->height});
-=======
-    const Rect ink = Transform{{scale, scale}, {}}.apply(inkOf(text, spec));
->>>>>>> Stashed changes
     if (ink.isEmpty())
         return {};
     const auto side = [](float length) { return std::min(static_cast<int>(length) + 4, largestImageSide); };
@@ -294,12 +287,8 @@ TextImage PangoTypesetter::rasterise(const TextSpec& spec, float scale, Color co
                     static_cast<int>(std::floor(ink.x)) - 1,
                     static_cast<int>(std::floor(ink.y)) - 1};
     image.bitmap.pixels.resize(image.bitmap.width * image.bitmap.height);
-<<<<<<< Updated upstream
     image.hasColorGlyphs = std::ranges::any_of(text.lines, hasColorGlyphs);
-    paintLines(image, text.lines, scale, color);
-=======
-    paintLines(image, text.lines, scale, zoomOf(spec));
->>>>>>> Stashed changes
+    paintLines(image, text.lines, scale, zoomOf(spec), color);
     std::ranges::transform(image.bitmap.pixels, image.bitmap.pixels.begin(), unpremultiplied);
     return image;
 }

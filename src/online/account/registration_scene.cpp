@@ -61,7 +61,7 @@ RegistrationScene::RegistrationScene() : LoginScene(LoginSceneType::Register) {
     addHeadPicture(header);
     addInputRows(headPicture_, inputGap, messageGap);
     nameRow()->setEditDelegate(this);
-    nameRow()->editBox()->setMaxLength(maxNewNameCharacters);
+    nameRow()->setMaxLength(maxNewNameCharacters);
     countryRow_ = addOptionRow(RegInforSelectType::Country, "country.png", passwordRow(), optionsGap);
     genderRow_ = addOptionRow(RegInforSelectType::Gender, "gender.png", countryRow_, rowGap);
     ageRow_ = addOptionRow(RegInforSelectType::Age, "age.png", genderRow_, rowGap);

@@ -19,6 +19,7 @@ public:
     const std::string& getEditText() const { return editBox_->text(); }
     void setEditDelegate(EditBoxDelegate* delegate) { editBox_->setDelegate(delegate); }
     void setPasswordInput() { editBox_->setPassword(true); }
+    void setMaxLength(std::size_t characters) { editBox_->setMaxLength(characters); }
 
     void reloadTheme() override;
 
