@@ -6,6 +6,7 @@ namespace sudoku {
 
 template <auto Destroy>
 struct Destroyer {
+    // NOLINTNEXTLINE(cppcoreguidelines-no-malloc): to the analyser, SDL_free is free, and this is its RAII.
     void operator()(auto* object) const { Destroy(object); }
 };
 
