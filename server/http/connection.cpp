@@ -4,6 +4,7 @@
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace sudoku::server {
 namespace {
@@ -11,6 +12,8 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr std::size_t maxRequestBytes = 128 * 1024;
+/// httplib matches a "Range" header with a recursive regular expression, and a long one overflows the stack.
+constexpr std::size_t maxHeaderBytes = 1024;
 constexpr auto readTime = 10s;
 constexpr auto writeTime = 10s;
 constexpr auto hangUpTime = 1s;
@@ -48,6 +51,8 @@ ssize_t Connection::read(char* data, size_t size) {
     if (unread_.empty() && (received_ >= maxRequestBytes || !receive()))
         return -1;
     const std::size_t count = std::min(size, unread_.size());
+    if (!std::ranges::all_of(unread_.first(count), [this](char byte) { return admit(byte); }))
+        return -1;
     std::copy_n(unread_.begin(), count, data);
     unread_ = unread_.subspan(count);
     return static_cast<ssize_t>(count);
@@ -68,6 +73,17 @@ ssize_t Connection::write(const char* data, size_t size) {
 bool Connection::waitUntil(short events, Clock::time_point deadline) const {
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
     return left > 0ms && waitFor(socket(), events, stopEvent_, left);
+}
+
+bool Connection::admit(char byte) {
+    if (section_ == Section::Body)
+        return true;
+    line_ += byte;
+    if (section_ == Section::Headers && line_.size() > maxHeaderBytes)
+        return false;
+    if (byte == '\n')
+        section_ = std::exchange(line_, {}) == "\r\n" ? Section::Body : Section::Headers;
+    return true;
 }
 
 bool Connection::receive() {

@@ -35,9 +35,12 @@ public:
 
 private:
     using Clock = std::chrono::steady_clock;
+    enum class Section { RequestLine, Headers, Body };
 
     bool waitUntil(short events, Clock::time_point deadline) const;
     bool receive();
+    /// Follows the request's lines up to its body. False once a header is too long.
+    bool admit(char byte);
 
     Descriptor socket_;
     int stopEvent_;
@@ -45,6 +48,8 @@ private:
     std::size_t received_ = 0;
     std::array<char, 4096> buffer_{};
     std::span<char> unread_;
+    Section section_ = Section::RequestLine;
+    std::string line_;
 };
 
 } // namespace sudoku::server

@@ -80,6 +80,7 @@ TEST_F(Lifecycle, ARequestIsBoundedHoweverItIsCut) {
     const std::string chunk = "30000\r\n" + std::string(0x30000, 'a') + "\r\n0\r\n\r\n";
     for (const std::string& request :
          {"GET /myweb/clock.action HTTP/1.1\r\n" + headers + "\r\n",
+          "GET /myweb/clock.action HTTP/1.1\r\nRange: bytes=" + std::string(8000, '0') + "-\r\n\r\n",
           "POST /myweb/sdlogin.action HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n" + chunk,
           "GET /" + std::string(20'000, 'a') + " HTTP/1.1\r\n\r\n", std::string("\x16\x03\x01\r\n\r\n")})
         EXPECT_THAT(readLine(sendRaw(server->baseUrl(), request)),
@@ -88,10 +89,12 @@ TEST_F(Lifecycle, ARequestIsBoundedHoweverItIsCut) {
 }
 
 TEST_F(Lifecycle, ABodyIsTakenAsItIsWhateverItClaimsToBe) {
-    for (const std::string claim : {"Content-Type: multipart/form-data; boundary=x", "Content-Encoding: gzip"})
-        EXPECT_EQ(readLine(sendRaw(server->baseUrl(), "POST /myweb/submitfeedback.action?userid=u HTTP/1.1\r\n" +
-                                                          claim + "\r\nContent-Length: 4\r\n\r\nFine")),
-                  "HTTP/1.1 200 OK\r")
+    for (const std::string claim :
+         {"Content-Type: multipart/form-data; boundary=x", "Content-Encoding: gzip"})
+        EXPECT_EQ(
+            readLine(sendRaw(server->baseUrl(), "POST /myweb/submitfeedback.action?userid=u HTTP/1.1\r\n" +
+                                                    claim + "\r\nContent-Length: 4\r\n\r\nFine")),
+            "HTTP/1.1 200 OK\r")
             << claim;
 }
 
