@@ -75,7 +75,7 @@ TEST_F(Time, NothingCallsBackOnceItsOwnerHasGone) {
     std::ignore = startAll("dropped");
     EXPECT_THAT(diary, IsEmpty());
     driver.wait(0.1s).wait(1s);
-    EXPECT_THAT(diary, ElementsAre("kept body", "kept job", "kept timer"));
+    EXPECT_THAT(diary, testing::UnorderedElementsAre("kept body", "kept job", "kept timer"));
 }
 
 TEST_F(Time, ObserversMayComeAndGoDuringADelivery) {

@@ -76,7 +76,7 @@ std::map<std::string, Face> registerFonts(const std::string& resourceFolder) {
     return faces;
 }
 
-// `skipped` bytes of the spec's text come before the layout's.
+// `skipped` bytes of the whole text come before the layout's.
 void applySpans(PangoLayout* layout, const std::vector<TextSpan>& spans, std::size_t skipped) {
     const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
     pango_attr_list_insert(attributes.get(), pango_attr_insert_hyphens_new(FALSE));
