@@ -3,7 +3,6 @@
 #include "editor/saved_games/sd_list_scene.h"
 #include "editor/sd_editor_scene.h"
 #include "online/daily/daily_sudoku_scene.h"
-#include "online/forum/sd_post_and_comment_list.h"
 #include "online/forum/text_form_scene.h"
 #include "online/profile/me_scene.h"
 #include "online/rankings/daily_ranking_scene.h"
@@ -21,10 +20,6 @@ Ref<Scene> AppPageRouter::profile() {
 
 Ref<Scene> AppPageRouter::dailyChallenge() {
     return DailySudokuScene::createScene();
-}
-
-Ref<Scene> AppPageRouter::forum() {
-    return SdPostAndCommentList::createDailyForumScene();
 }
 
 Ref<Scene> AppPageRouter::feedback() {

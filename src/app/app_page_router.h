@@ -9,7 +9,6 @@ class AppPageRouter final : public PageRouter {
 public:
     Ref<Scene> profile() override;
     Ref<Scene> dailyChallenge() override;
-    Ref<Scene> forum() override;
     Ref<Scene> feedback() override;
     Ref<Scene> totalRanking() override;
     Ref<Scene> dailyRanking(const std::string& date, bool isCurrent) override;

@@ -80,7 +80,6 @@ public:
     const BoardUtil& getBoardUtil() const { return geometry_; }
     /// These two need a loaded board.
     const CellItem& getCellItem(int index) const { return data_->cells()[index]; }
-    int getAnswerAt(int index) const { return getCellItem(index).answer; }
     /// The middle of a cell as it is drawn now, zoomed or not, in the visible area's units.
     Point locationOfCell(int x, int y) const;
 

@@ -28,7 +28,6 @@ public:
     Rect cellFrame(int x, int y) const;
     Rect cellFrame(CellPos place) const { return cellFrame(place.x, place.y); }
     Point getPosFromIndexCenter(int x, int y) const { return cellFrame(x, y).center(); }
-    Point getPosFromIndexLeftBtottom(int x, int y) const { return cellFrame(x, y).origin(); }
 
     /// The cell under a point measured rightwards and downwards from the top left corner, or the nearest.
     CellPos getPosIndexFromPosition(Point fromTopLeft) const;

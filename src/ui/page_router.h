@@ -15,8 +15,6 @@ public:
 
     virtual Ref<Scene> profile() = 0;
     virtual Ref<Scene> dailyChallenge() = 0;
-    /// The list of daily topics.
-    virtual Ref<Scene> forum() = 0;
     virtual Ref<Scene> feedback() = 0;
     virtual Ref<Scene> totalRanking() = 0;
     /// `date` is yyyymmdd; `isCurrent` says that it is the challenge still being played.

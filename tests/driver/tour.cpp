@@ -66,7 +66,7 @@ std::vector<std::function<Ref<Scene>()>> everyPage() {
     return {
         [&] { return router.profile(); },
         [&] { return router.dailyChallenge(); },
-        [&] { return router.forum(); },
+        SdPostAndCommentList::createDailyForumScene,
         [&] { return router.feedback(); },
         [&] { return router.totalRanking(); },
         [&] { return router.dailyRanking(std::to_string(dayOfTheDriver), true); },

@@ -114,7 +114,7 @@ GALLERY(Forum) {
     Driver driver(gallery.options());
     scriptDailyChallenge(driver);
     scriptForum(driver);
-    open(driver, [] { return pageRouter().forum(); });
+    open(driver, SdPostAndCommentList::createDailyForumScene);
     gallery.shoot(driver, "forum-topics");
     settle(driver.tapText("2024/03/15"));
     gallery.shoot(driver, "forum-posts");

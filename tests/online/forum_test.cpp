@@ -37,7 +37,7 @@ TEST_F(Forum, OnlyTheTopTopicIsTodaysChallenge) {
     for (const auto& [title, mode, ranking] :
          {std::tuple{"2024/03/15", PlayMode::DailyFight, "getdailyranking"},
           {"2024/03/14", PlayMode::Fight, "getolddailyranking"}}) {
-        openPage(pageRouter().forum());
+        openPage(SdPostAndCommentList::createDailyForumScene());
         settle(game.tapText(title));
         press("SD_FORUM_RANKING_BTN_TITLE");
         EXPECT_EQ(queries(ranking).size(), 1U);

@@ -1,3 +1,4 @@
+#include "online/forum/sd_post_and_comment_list.h"
 #include "online/forum/text_form_scene.h"
 #include "online/online_fixture.h"
 #include "server/client/protocol_client.h"
@@ -117,7 +118,7 @@ TEST_F(RealServer, PostsAreReadAndWrittenAndFeedbackArrives) {
     others.publish(others.join("Ada"), todayId, "First!");
     Game game = newDevice();
     registerAs(game, "Robin");
-    open(game, [] { return pageRouter().forum(); });
+    open(game, SdPostAndCommentList::createDailyForumScene);
     scrollToEnd(game);
     scrollToEnd(game);
     EXPECT_TRUE(game.showsText("2024/02/14"));

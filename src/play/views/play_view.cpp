@@ -33,7 +33,7 @@ PlayView::PlayView(Node& page, MainPageHeaderType headerType, GridSizeType grid,
     alignTop(header, page.height());
     statusBar_ = page.add<StatusBar>(grid, calculateBoardWidth(grid, page.width()).width, listeners.onPause);
     placeBelow(statusBar_, header, 0);
-    board_ = page.add<BoardLayer>(&listeners.board);
+    board_ = page.addChild(BoardLayer::createBoard(&listeners.board));
     board_->setFontScale(pageScale());
     setBoard(grid);
     toolbar_ = page.add<Toolbar>();

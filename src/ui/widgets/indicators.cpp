@@ -79,13 +79,14 @@ void ActivityIndicator::showNextFrame() {
     setFrame(frames_[frameIndex_]);
 }
 
-WaitLayer::WaitLayer(std::string_view message) : messageLabel_(addMessage(*this, message, visibleSize().width)) {
+WaitLayer::WaitLayer(std::string_view message) {
     placeMidScreen(*this, {visibleSize().width / 2, visibleSize().height / 3});
     auto* spinner = add<ActivityIndicator>();
     centerInParent(spinner);
     spinner->startAnimating();
-    alignCenterX(messageLabel_, width() / 2);
-    alignTop(messageLabel_, height() / 2 - waitMessageDrop);
+    Label* label = addMessage(*this, message, visibleSize().width);
+    alignCenterX(label, width() / 2);
+    alignTop(label, height() / 2 - waitMessageDrop);
 }
 
 LoadingLayer::LoadingLayer() : ThemedColorLayer(ColorDef::getMainPageHeaderBackColor, {}) {
@@ -96,8 +97,10 @@ LoadingLayer::LoadingLayer() : ThemedColorLayer(ColorDef::getMainPageHeaderBackC
     alignCenterY(spinner, height() / 2);
 }
 
-ErrorLayer::ErrorLayer(std::string_view text) : messageLabel_(addMessage(*this, text, visibleSize().width / 2)) {
-    placeMidScreen(*this, {messageLabel_->width() + 2 * errorMargin, messageLabel_->height() + 2 * errorMargin});
+ErrorLayer::ErrorLayer(std::string_view text)
+    : messageLabel_(addMessage(*this, text, visibleSize().width / 2)) {
+    placeMidScreen(*this,
+                   {messageLabel_->width() + 2 * errorMargin, messageLabel_->height() + 2 * errorMargin});
     centerInParent(messageLabel_);
 }
 

@@ -15,7 +15,6 @@ public:
     void stopAnimating();
     /// Takes effect at the next stop.
     void setHidesWhenStopped(bool hides) { hidesWhenStopped_ = hides; }
-    Size getActivitySize() const { return size(); }
 
 protected:
     void draw(Painter& painter) override;
@@ -35,11 +34,6 @@ class WaitLayer : public Layer {
 public:
     explicit WaitLayer(std::string_view message = {});
     static Ref<WaitLayer> createLayer(std::string_view message = {}) { return make<WaitLayer>(message); }
-
-    void setLabelColor(ColorGetter color) { messageLabel_->setColorRole(color); }
-
-private:
-    ThemedLabel* messageLabel_;
 };
 
 /// A bar across the bottom of a list with a running spinner, for the time that more rows are loading.

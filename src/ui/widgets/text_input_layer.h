@@ -12,9 +12,6 @@ Color formPromptColor();
 class TextInputLayer : public Layer, public Themed {
 public:
     TextInputLayer(Size size, std::string_view icon, std::string_view placeholder);
-    static Ref<TextInputLayer> createInput(Size size, std::string_view icon, std::string_view placeholder) {
-        return make<TextInputLayer>(size, icon, placeholder);
-    }
 
     const std::string& getEditText() const { return editBox_->text(); }
     void setEditDelegate(EditBoxDelegate* delegate) { editBox_->setDelegate(delegate); }
