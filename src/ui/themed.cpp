@@ -47,7 +47,8 @@ void ThemedLabel::setColorRole(ColorGetter role) {
     reloadTheme();
 }
 
-ThemedColorLayer::ThemedColorLayer(ColorGetter role, const Rect& frame) : ColorLayer(role(), frame), role_(role) {}
+ThemedColorLayer::ThemedColorLayer(ColorGetter role, const Rect& frame)
+    : ColorLayer(role(), frame), role_(role) {}
 
 void ThemedColorLayer::setColorRole(ColorGetter role) {
     role_ = role;

@@ -10,7 +10,8 @@ namespace fs = std::filesystem;
 
 void expectRefusal(const std::vector<std::string>& command, const std::string& reason) {
     Program program(command);
-    EXPECT_THAT(program.nextLine(), testing::AllOf(testing::StartsWith("sudoku: "), testing::HasSubstr(reason)));
+    EXPECT_THAT(program.nextLine(),
+                testing::AllOf(testing::StartsWith("sudoku: "), testing::HasSubstr(reason)));
     EXPECT_EQ(program.nextLine(), "") << reason;
     EXPECT_EQ(program.end(0), 1) << reason;
 }
@@ -31,7 +32,8 @@ TEST(Start, SaysInOneLineWhyItCannot) {
         {{"DISPLAY=:4711", game}, "cannot open the display"},
     };
     for (auto [command, reason] : cases) {
-        command.insert(command.begin(), {"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", "XDG_DATA_HOME=" + folder.path() + "/home"});
+        command.insert(command.begin(), {"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u",
+                                         "SDL_VIDEODRIVER", "XDG_DATA_HOME=" + folder.path() + "/home"});
         expectRefusal(command, reason);
     }
 }

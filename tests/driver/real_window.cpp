@@ -14,7 +14,8 @@ std::string pixels(float units) {
 
 } // namespace
 
-VirtualDisplay::VirtualDisplay() : server_({"Xvfb", "-displayfd", "1", "-screen", "0", "540x960x24", "-nolisten", "tcp", "-noreset"}) {
+VirtualDisplay::VirtualDisplay()
+    : server_({"Xvfb", "-displayfd", "1", "-screen", "0", "540x960x24", "-nolisten", "tcp", "-noreset"}) {
     // It picks a free display and prints its number once it is ready, perhaps after some warnings.
     while (const auto line = readLine(server_.output())) {
         if (parseInteger(*line)) {
@@ -26,7 +27,8 @@ VirtualDisplay::VirtualDisplay() : server_({"Xvfb", "-displayfd", "1", "-screen"
 }
 
 std::vector<std::string> VirtualDisplay::command(const std::vector<std::string>& words) const {
-    std::vector<std::string> whole{"env", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", "DISPLAY=" + name_};
+    std::vector<std::string> whole{
+        "env", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", "DISPLAY=" + name_};
     whole.insert(whole.end(), words.begin(), words.end());
     return whole;
 }
@@ -39,13 +41,16 @@ void VirtualDisplay::act(std::vector<std::string> words) const {
 
 RealGame::RealGame(const VirtualDisplay& display, const std::string& dataFolder)
     : display_(display),
-      program_(display.command({"LANGUAGE=en", "SUDOKU_DEBUG=1", "SDL_AUDIODRIVER=dummy", "SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0",
-                                builtProgram("sudoku"), "--data-dir", dataFolder, "--window", "540x960", "--server", ""})) {}
+      program_(display.command({"LANGUAGE=en", "SUDOKU_DEBUG=1", "SDL_AUDIODRIVER=dummy",
+                                "SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0",
+                                builtProgram("sudoku"), "--data-dir", dataFolder, "--window", "540x960",
+                                "--server", ""})) {}
 
 void RealGame::click(const std::vector<Point>& locations) const {
     std::vector<std::string> words;
     for (const Point location : locations)
-        words.insert(words.end(), {"mousemove", pixels(location.x), pixels(designHeight - location.y), "click", "--delay", "10", "1"});
+        words.insert(words.end(), {"mousemove", pixels(location.x), pixels(designHeight - location.y),
+                                   "click", "--delay", "10", "1"});
     display_.act(words);
 }
 

@@ -44,8 +44,7 @@ TEST(Requests, ListsAskInTheServersWords) {
               "getolddailyranking.action?&p=0&n=20&token=T&dailydate=20240314");
     EXPECT_EQ(todaysRankingAction(0, "T", DailyResult{"20240315", "754"}),
               "getdailyranking.action?&p=0&n=20&token=T&dailydate=20240315&dailytime=754");
-    EXPECT_EQ(todaysRankingAction(0, "T", std::nullopt),
-              "getdailyranking.action?&p=0&n=20&token=T");
+    EXPECT_EQ(todaysRankingAction(0, "T", std::nullopt), "getdailyranking.action?&p=0&n=20&token=T");
     EXPECT_EQ(topicListAction(1), "sddailyforumlist.action?&p=1&n=20");
     EXPECT_EQ(postListAction(20240315, 0), "sdpostlist.action?&p=0&n=20&postid=20240315");
     EXPECT_EQ(dailyPuzzleFile("20240315"), "everydaysd/2024/20240315.txt");

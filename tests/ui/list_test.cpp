@@ -12,8 +12,8 @@ void fill(TableCell& cell, TableCellType type, const std::string& text) {
         cell.arrangePostCell(headPictureName(3), text, text, text);
         return;
     }
-    for (Label* label :
-         {cell.titleLabel, cell.descLabel, cell.indexLabel, cell.valueLabel, cell.levelLabel, cell.userNameLabel}) {
+    for (Label* label : {cell.titleLabel, cell.descLabel, cell.indexLabel, cell.valueLabel, cell.levelLabel,
+                         cell.userNameLabel}) {
         if (label)
             label->setText(text);
     }
@@ -29,7 +29,8 @@ void expectApartAndInside(const Screen& screen, const Rect& row) {
         EXPECT_THAT(part->frame, LiesInside(row));
         for (auto other = parts.begin(); other != part; ++other) {
             const Rect shared = part->frame.intersection(other->frame);
-            EXPECT_LE(std::min(shared.width, shared.height), 1) << part->frame << " overlaps " << other->frame;
+            EXPECT_LE(std::min(shared.width, shared.height), 1)
+                << part->frame << " overlaps " << other->frame;
         }
     }
 }
@@ -40,7 +41,8 @@ TEST(TableRow, KeepsAnyTextInItsOwnColumn) {
         Kit kit(width);
         for (int number = 0; number <= static_cast<int>(TableCellType::TrophyRanking); ++number) {
             const auto type = static_cast<TableCellType>(number);
-            auto* cell = kit.page->add<TableCell>(Size(width, type == TableCellType::SavedGame ? 256 : 200), type);
+            auto* cell =
+                kit.page->add<TableCell>(Size(width, type == TableCellType::SavedGame ? 256 : 200), type);
             cell->setPosition(0, 500);
             for (const std::string& text : texts) {
                 SCOPED_TRACE(testing::Message() << "type " << number << ", width " << width << ": " << text);
@@ -68,7 +70,8 @@ TEST(TableRow, OfAPostGrowsAndShrinksWithItsText) {
         cell->arrangePostCell(headPictureName(11), text, "Ada", "12:00");
         EXPECT_EQ(cell->height(), 300 + lines * Typesetter::lineHeight(64));
         EXPECT_EQ(TableCell::getPostCellSize(text), cell->size());
-        EXPECT_NEAR(kit.screen().findPicture("p11.png").value().frame.bottom(), kit.textFrame(text).top() + 50, 1);
+        EXPECT_NEAR(kit.screen().findPicture("p11.png").value().frame.bottom(),
+                    kit.textFrame(text).top() + 50, 1);
     }
 }
 
@@ -96,7 +99,8 @@ TEST(RowButton, TakesAShortDragForATapButNotATouchThatStopsTheList) {
     button->setPosition(list->contentSize().center());
     button->setTapCallback(kit.noting("tap"));
 
-    for (const auto& [travel, taps] : {std::pair(0, 1U), std::pair(80, 1U), std::pair(81, 0U), std::pair(-81, 0U)}) {
+    for (const auto& [travel, taps] :
+         {std::pair(0, 1U), std::pair(80, 1U), std::pair(81, 0U), std::pair(-81, 0U)}) {
         list->setOffset(-5000);
         kit.input().touchBegan(0, {700, 1000});
         kit.input().touchEnded(0, {700, 1000 + travel});

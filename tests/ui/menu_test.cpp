@@ -83,7 +83,8 @@ TEST(Menu, KeepsALongTitleOnANarrowScreen) {
 TEST(Menu, HangsFromTheHeadersRightButton) {
     Kit kit;
     HeaderLayer* header = kit.page->addHeader("Title");
-    header->enableRightButtonWith("menu-btn.png", [&] { header->showMenu({{"Refresh", kit.noting("refresh")}}); });
+    header->enableRightButtonWith("menu-btn.png",
+                                  [&] { header->showMenu({{"Refresh", kit.noting("refresh")}}); });
     kit.tapPicture("menu-btn.png");
 
     const Rect arrow = kit.screen().findPicture("menu-arrow.png").value().frame;

@@ -17,7 +17,8 @@ std::vector<Ref<TapButton>> oneOfEachButton(const std::string& text, const std::
     return {
         make<ImageButton>(Size(300, 300), "dlg-close.png", "dlg-close-press.png", onTap),
         make<ImageTextButton>("dlg-close.png", "dlg-close-press.png", text, onTap),
-        make<Image9SpriteButton>(Size(920, 156), "blue-btn.png", "blue-btn-press.png", text, restColor, onTap),
+        make<Image9SpriteButton>(Size(920, 156), "blue-btn.png", "blue-btn-press.png", text, restColor,
+                                 onTap),
         make<TextButton>(Size(400, 150), text, restColor, pressedColor, 60, onTap),
     };
 }
@@ -62,7 +63,8 @@ TEST(Buttons, KeepALongTextInside) {
 TEST(Buttons, TextStartsOrEndsAtTheEdgeItIsAlignedTo) {
     Kit kit;
     for (const auto& [text, align] : {std::pair("Left", HAlign::Left), std::pair("Right", HAlign::Right)})
-        kit.page->add<TextButton>(Size(600, 150), text, restColor, pressedColor, 60, nullptr, align)->setPosition(middle);
+        kit.page->add<TextButton>(Size(600, 150), text, restColor, pressedColor, 60, nullptr, align)
+            ->setPosition(middle);
     EXPECT_NEAR(kit.textFrame("Left").left(), 200, 1);
     EXPECT_NEAR(kit.textFrame("Right").right(), 800, 1);
 }
@@ -116,7 +118,9 @@ TEST(PageDots, MarkTheCurrentPage) {
     Kit kit;
     auto* dots = kit.page->add<PageDots>(3);
     dots->setPosition(middle);
-    const auto markerX = [&] { return kit.screen().findPicture("hint-enable-back.png").value().frame.center().x; };
+    const auto markerX = [&] {
+        return kit.screen().findPicture("hint-enable-back.png").value().frame.center().x;
+    };
     EXPECT_NEAR(markerX(), middle.x - 58, 1);
     dots->selectPage(2);
     dots->selectPage(3);

@@ -177,15 +177,16 @@ void SdlCanvas::drawPicture(const Picture& picture, const PixelRect& part, const
     drawStamp(stampFor(key, [&] { return makePictureStamp(picture, part, area); }), area, tint);
 }
 
-const SdlCanvas::Stamp& SdlCanvas::textStamp(const TextBlock& block, const PixelRect& area, int steps, Color color) {
+const SdlCanvas::Stamp& SdlCanvas::textStamp(const TextBlock& block, const PixelRect& area, int steps,
+                                             Color color) {
     const bool isWhole = std::max(area.width, area.height) <= longestWholeText;
     const PixelRect part =
         isWhole ? PixelRect() : PixelRect{clip_.x - area.x, clip_.y - area.y, clip_.width, clip_.height};
     const Key key{0, block.id, paired(part.x, part.y), paired(part.width, part.height),
                   paired(steps, color.r << 16 | color.g << 8 | color.b)};
     return stampFor(key, [&] {
-        const TextImage image =
-            typesetter_.rasterise(block.spec, steps / scaleSteps, color, isWhole ? std::nullopt : std::optional(part));
+        const TextImage image = typesetter_.rasterise(block.spec, steps / scaleSteps, color,
+                                                      isWhole ? std::nullopt : std::optional(part));
         Stamp stamp = makeStamp(image.bitmap, image.left, image.top);
         stamp.hasColorGlyphs = image.hasColorGlyphs;
         return stamp;

@@ -6,7 +6,20 @@
 
 namespace sudoku {
 
-enum class EditKey { Backspace, Delete, Left, Right, Up, Down, Home, End, Enter, Paste, NextField, PreviousField };
+enum class EditKey {
+    Backspace,
+    Delete,
+    Left,
+    Right,
+    Up,
+    Down,
+    Home,
+    End,
+    Enter,
+    Paste,
+    NextField,
+    PreviousField
+};
 
 /// A node that can have the caret.
 class TextField : public Node {

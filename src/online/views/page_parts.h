@@ -30,7 +30,8 @@ void makeTappable(Node* node, std::function<void()> onTap);
 
 /// One line of text that shrinks to stay within the page's margins.
 Ref<Label> makeCaption(std::string_view text, float fontSize, ColorGetter color);
-/// The label on a stretched picture that leaves `padding` at its left and right, and half of it above and below.
+/// The label on a stretched picture that leaves `padding` at its left and right, and half of it above and
+/// below.
 Ref<Node> makeBadge(std::string_view picture, const Ref<Label>& label, float padding);
 /// The wide blue button of a page.
 Ref<Node> makeMainButton(std::string_view textKey, std::function<void()> onTap);

@@ -22,9 +22,9 @@ ErrorLimitLayer::ErrorLimitLayer(std::string_view title, std::string_view messag
     : delegate_(delegate) {
     auto* panel = add<DialogPanel>(DialogPanel::Measures{.width = boxWidth, .textWidth = contentWidth});
     if (!restartText.empty()) {
-        const auto restart = make<TextButton>(Size(boxWidth, buttonHeight), restartText, ColorDef::getCommonBlueColor,
-                                              ColorDef::getDialogBtnTextPressColor, buttonFontSize,
-                                              [this] { restartBtnClicked(); });
+        const auto restart = make<TextButton>(
+            Size(boxWidth, buttonHeight), restartText, ColorDef::getCommonBlueColor,
+            ColorDef::getDialogBtnTextPressColor, buttonFontSize, [this] { restartBtnClicked(); });
         panel->stack(restart, 0);
         panel->addSpace(spaceAboveRestart);
     }
@@ -36,7 +36,8 @@ ErrorLimitLayer::ErrorLimitLayer(std::string_view title, std::string_view messag
         panel->addSpace(spaceAboveSecondChance);
     }
     panel->addMessage(message);
-    panel->addTitle(title, ColorDef::getDialogTitleColor, DialogPanel::titleGap, titleFontSize, /*isBold=*/true);
+    panel->addTitle(title, ColorDef::getDialogTitleColor, DialogPanel::titleGap, titleFontSize,
+                    /*isBold=*/true);
 }
 
 void ErrorLimitLayer::secondChanceBtnClicked() {

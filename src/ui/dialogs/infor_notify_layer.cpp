@@ -14,7 +14,8 @@ constexpr double fadeSeconds = 0.4;
 constexpr double staySeconds = 1.2;
 
 Action appearAndVanish() {
-    return action::sequence({action::fadeIn(fadeSeconds), action::delay(staySeconds), action::fadeOut(fadeSeconds)});
+    return action::sequence(
+        {action::fadeIn(fadeSeconds), action::delay(staySeconds), action::fadeOut(fadeSeconds)});
 }
 
 } // namespace

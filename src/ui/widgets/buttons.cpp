@@ -31,7 +31,9 @@ void TapButton::buttonClicked(TouchPhase phase) {
 }
 
 ImageButton::ImageButton(Size size, std::string_view image, std::string_view pressedImage, Callback onTap)
-    : TapButton(size, std::move(onTap)), image_(image), pressedImage_(pressedImage),
+    : TapButton(size, std::move(onTap)),
+      image_(image),
+      pressedImage_(pressedImage),
       sprite_(add<ThemedSprite>(image)) {
     centerInParent(sprite_);
 }
@@ -49,7 +51,8 @@ ImageTextButton::ImageTextButton(std::string_view image, std::string_view presse
     label_->shrinkToFit({visibleSize().width / toolsPerToolbar - 2 * textMargin, captionHeight});
 
     Node* icon = imageSprite();
-    setSize({std::max(icon->width(), label_->width()) + 2 * textMargin, icon->height() + captionGap + captionHeight});
+    setSize({std::max(icon->width(), label_->width()) + 2 * textMargin,
+             icon->height() + captionGap + captionHeight});
     label_->setPosition(width() / 2, captionHeight / 2);
     icon->setPosition(width() / 2, height() - icon->height() / 2);
 }
@@ -60,7 +63,9 @@ void ImageTextButton::resizeButtonSize(float moreWidth, float moreHeight) {
 
 Image9SpriteButton::Image9SpriteButton(Size size, std::string_view image, std::string_view pressedImage,
                                        std::string_view text, ColorGetter textColor, Callback onTap)
-    : TapButton(size, std::move(onTap)), image_(image), pressedImage_(pressedImage),
+    : TapButton(size, std::move(onTap)),
+      image_(image),
+      pressedImage_(pressedImage),
       background_(add<ThemedNineSlice>(image, size)) {
     centerInParent(background_);
     if (text.empty())
@@ -77,7 +82,9 @@ void Image9SpriteButton::showPressed(bool isPressed) {
 
 TextButton::TextButton(Size size, std::string_view text, ColorGetter color, ColorGetter pressedColor,
                        float fontSize, Callback onTap, HAlign align)
-    : TapButton(size, std::move(onTap)), color_(color), pressedColor_(pressedColor),
+    : TapButton(size, std::move(onTap)),
+      color_(color),
+      pressedColor_(pressedColor),
       label_(add<ThemedLabel>(text, fontSize, color)) {
     label_->shrinkToFit({size.width, 0});
     centerInParent(label_);
