@@ -10,7 +10,7 @@ void fillWithLabels(Node& page, int columns, int rows) {
     page.add<ColorLayer>(colors::white);
     for (int index = 0; index < columns * rows; ++index) {
         Label* label = page.add<Label>(std::to_string(1 + index % 16), 22, colors::black);
-        label->setPosition(20 + index % columns * 1400 / columns, 500 + index / columns * 1400 / rows);
+        label->setPosition({20 + index % columns * 1400 / columns, 500 + index / columns * 1400 / rows});
     }
 }
 

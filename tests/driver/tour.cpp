@@ -20,7 +20,7 @@ constexpr int dayOfTheDriver = 20240315;
 
 // From here on nothing waits for the workers or the server.
 CellItem moveAndHurry(Game& game) {
-    const CellItem cell = game.launch().openCells().front();
+    CellItem cell = game.launch().openCells().front();
     game.enterAnswer(cell).setWaitsForWorkers(false);
     return cell;
 }
@@ -37,13 +37,13 @@ std::optional<CellItem> inTheExtraction(Game& game) {
 }
 
 std::optional<CellItem> inATransition(Game& game) {
-    const CellItem cell = moveAndHurry(game);
+    CellItem cell = moveAndHurry(game);
     game.tapPicture("guanka-btn.png").wait(0.1s);
     return cell;
 }
 
 std::optional<CellItem> inASolve(Game& game) {
-    const CellItem cell = moveAndHurry(game);
+    CellItem cell = moveAndHurry(game);
     game.chooseFromMenu("MENU_TITLE_EDITOR")
         .chooseFromMenu("EDITOR_SCENE_BTN_CREATOR")
         .tapText(getLocalString("OK"));
@@ -52,7 +52,7 @@ std::optional<CellItem> inASolve(Game& game) {
 
 // The server has to make this pack first.
 std::optional<CellItem> inARequest(Game& game) {
-    const CellItem cell = moveAndHurry(game);
+    CellItem cell = moveAndHurry(game);
     pushPage(TrophyDetailScene::createScene({TrophyType::Hard, 0}));
     game.waitUntil([&] { return !game.http().requests("moresudoku").empty(); });
     return cell;
