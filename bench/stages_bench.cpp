@@ -3,8 +3,11 @@
 #include "engine/scene/scene_stack.h"
 #include "services/stats/score_utility.h"
 #include "stages/map/sd_stage_list.h"
+#include "stages/progress/pack_progress.h"
+#include "stages/trophies/trophy_detail_scene.h"
 #include "stages/trophies/trophy_list_scene.h"
 
+#include <fmt/core.h>
 #include <malloc.h>
 
 namespace sudoku {
@@ -80,6 +83,19 @@ FIGURE(TrophyRoomFrame, "stages: a scrolling frame of the trophy room", atMost(8
         return TrophyListScene::createScene();
     });
     game.render();
+    return scrollingMilliseconds(game, *game.find<ScrollView>());
+}
+
+FIGURE(PackFrame, "stages: a scrolling frame of a trophy's pack", atMost(8, "ms")) {
+    Game game = Game::leftWith(Game::sample(), {.hasServer = true});
+    game.launch();
+    constexpr Trophy trophy{TrophyType::Hard, 0};
+    constexpr int packSize = 180;
+    PackProgress progress(trophy.progressPath(), packSize);
+    for (int index = 0; index < packSize - 30; ++index)
+        progress.recordWin(index, 60 + index * 37);
+    game.show([&] { return TrophyDetailScene::createScene(trophy); });
+    game.waitForText(fmt::format("{}/{}", packSize - 30, packSize)).render();
     return scrollingMilliseconds(game, *game.find<ScrollView>());
 }
 

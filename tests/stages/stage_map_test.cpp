@@ -154,6 +154,9 @@ TEST(StageMap, TheWholeLadderHasItsRangesAndItsTop) {
     game.choose("RESULT_DIALOG_BTN_CLOSE");
     EXPECT_EQ(pictureBehind(game, "9000"), currentStone);
     EXPECT_TRUE(StageTimes(game.rootFile("guanka.dat")).best(lastStage));
+    game.quit();
+    openMap(game.launch());
+    EXPECT_EQ(pictureBehind(game, "9000"), currentStone) << "after a restart too";
 }
 
 } // namespace

@@ -3,10 +3,13 @@
 #include "services/cipher/cipher.h"
 #include "services/notifications.h"
 #include "services/stats/score_utility.h"
+#include "services/storage/setting_factory.h"
 #include "services/stored_keys.h"
 #include "stages/progress/pack_progress.h"
 #include "stages/quick_puzzles.h"
 #include "stages/trophies/trophy_list.h"
+
+#include <fmt/core.h>
 
 #include <filesystem>
 #include <set>
@@ -217,6 +220,31 @@ TEST(Trophies, RepliesThatComeAfterTheirPageHasGoneAreDropped) {
     game.wait(0.1s);
     EXPECT_FALSE(files::isFile(game.rootFile("puzzle/normal/1.sd")));
     EXPECT_THAT(trophy_list::load(), ElementsAre(40, 100, 50));
+}
+
+/// Every picture, text and fill in drawing order, each with its colour.
+std::vector<std::string> looksOf(const Screen& screen) {
+    std::vector<std::string> looks;
+    for (const std::vector<Shown>* shown : {&screen.pictures, &screen.texts, &screen.fills}) {
+        for (const Shown& each : *shown) {
+            const Color& color = each.color;
+            looks.push_back(fmt::format("{} {},{},{},{}", each.content, color.r, color.g, color.b, color.a));
+        }
+    }
+    return looks;
+}
+
+TEST(Trophies, BothPagesFollowAThemeChosenAboveThemAsIfBuiltInIt) {
+    Game game = atRoom(4);
+    openTrophy(game).choose("PLAY").waitForBoard();
+    SettingFactory::instance()->setValueForKey(KSettingAppThemeKey, 2);
+    const std::vector<std::string> pack = looksOf(game.leavePlayPage().finishTransition().screen());
+    const std::vector<std::string> room = looksOf(goBack(game).screen());
+
+    EXPECT_EQ(looksOf(openTrophy(game).screen()), pack);
+    goBack(goBack(game));
+    EXPECT_EQ(looksOf(openRoom(game).screen()), room);
+    EXPECT_THAT(room, testing::Contains(testing::HasSubstr("midnight/")));
 }
 
 TEST(TrophyRoom, OnlyWonTrophiesAndTheNextOneOpen) {

@@ -15,6 +15,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace sudoku {
 namespace {
 
@@ -42,8 +44,9 @@ int loadedStageCount() {
     return std::min(static_cast<int>(stageList().size()), stageCount);
 }
 
+/// An account may have climbed further than this ladder reaches; its top then stays the current stage.
 int storedStage() {
-    return std::max(ScoreUtility::getInstance()->getGuankaIndex(), 0);
+    return std::clamp(ScoreUtility::getInstance()->getGuankaIndex(), 0, lastStage);
 }
 
 } // namespace
@@ -125,7 +128,7 @@ void SdStageList::didNotifyGuankaFinished(const PuzzleFinished& result) {
 }
 
 void SdStageList::loginSucceedObserver() {
-    currentStage_ = std::min(storedStage(), lastStage);
+    currentStage_ = storedStage();
     showCurrentStage();
 }
 
