@@ -1,4 +1,5 @@
 #include "driver/driver.h"
+#include "engine/core/worker.h"
 #include "engine/data/files.h"
 #include "pages/tutorial/first_help_scene.h"
 #include "play/hello_world.h"
@@ -84,6 +85,7 @@ TEST(Launch, QuittingLeavesNoServiceBehind) {
     EXPECT_EQ(existing(), 10);
     game.quit();
     EXPECT_EQ(existing(), 0);
+    EXPECT_FALSE(Worker::isAnyRunning());
 }
 
 } // namespace
