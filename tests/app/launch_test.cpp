@@ -1,4 +1,5 @@
-#include "driver/driver.h"
+#include "driver/game.h"
+#include "engine/core/worker.h"
 #include "engine/data/files.h"
 #include "pages/tutorial/first_help_scene.h"
 #include "play/hello_world.h"
@@ -12,6 +13,8 @@
 #include "services/text/app_param.h"
 #include "services/text/localizable_util.h"
 #include "services/theme/vesk_user_default.h"
+#include "ui/navigation.h"
+#include "ui/page_router.h"
 
 #include <gmock/gmock.h>
 
@@ -73,6 +76,19 @@ TEST(Launch, PendingUploadsGoOutWithTheServicesAndOnEveryReturn) {
     EXPECT_THAT(game.log(), testing::Each(testing::Not(testing::HasSubstr("secret-token"))));
 }
 
+TEST(Launch, ThePlayPageHearsOfTheBackgroundOnlyWhileItIsOnTop) {
+    Game game = Game::atMainPage();
+    const auto refreshes = [&] { return game.http().requests("moreapp.dat").size(); };
+    const std::size_t atStart = refreshes();
+    game.enterBackground().enterForeground();
+    EXPECT_EQ(refreshes(), atStart + 1);
+
+    pushPage(pageRouter().settings());
+    game.finishTransition().enterBackground().enterForeground();
+    EXPECT_EQ(refreshes(), atStart + 1);
+    EXPECT_FALSE(game.sound().isPaused);
+}
+
 TEST(Launch, QuittingLeavesNoServiceBehind) {
     const auto existing =
         countOfExisting<AdsUtil, AppParam, AudioHelper, ExtendHttpProtocolAsyn, FileFinder, LocalizableUtil,
@@ -84,6 +100,7 @@ TEST(Launch, QuittingLeavesNoServiceBehind) {
     EXPECT_EQ(existing(), 10);
     game.quit();
     EXPECT_EQ(existing(), 0);
+    EXPECT_FALSE(Worker::isAnyRunning());
 }
 
 } // namespace

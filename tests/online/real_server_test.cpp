@@ -60,6 +60,10 @@ TEST_F(RealServer, AnAccountFollowsThePlayerToAnotherDevice) {
     EXPECT_TRUE(showsKey(second, "REGISTER_SCENE_USERNAME_PWD_WRONG"));
     submit(second, {"Zoë \"数\"", "open sesame"});
     EXPECT_TRUE(second.showsText("640 points") && second.showsText("02:05") && second.showsPicture("p9.png"));
+    const std::string token = userToken();
+    ASSERT_FALSE(token.empty());
+    EXPECT_THAT(second.log(), testing::Each(testing::Not(testing::AnyOf(testing::HasSubstr("open sesame"),
+                                                                        testing::HasSubstr(token)))));
 }
 
 TEST_F(RealServer, TodaysWinShowsInTheRankings) {

@@ -1,9 +1,10 @@
 #include "engine/data/files.h"
+#include "engine/data/log.h"
 #include "services/archive/zip_archive.h"
 #include "services/archive/zip_writer.h"
 #include "support/temporary_folder.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -87,6 +88,24 @@ TEST_F(Unzip, FailsOnWhatHoldsNoEntries) {
     EXPECT_FALSE(extract("no archive"));
     EXPECT_FALSE(extractEntries({}));
     EXPECT_FALSE(MivoZipArchive().unzipFileToAndOverWrite(out_));
+}
+
+TEST_F(Unzip, LogsEachStepInItsFixedWords) {
+    std::vector<std::string> lines;
+    setLogSink([&](LogLevel, std::string_view, std::string_view text) { lines.emplace_back(text); });
+    EXPECT_TRUE(extractEntries({{"puzzle/", ""}, {"puzzle/easy1.sd", "bank"}}));
+    // minizip cannot find the end of an empty archive that starts at the file's first byte.
+    EXPECT_FALSE(extract("\n" + zipInMemory({}).value()));
+    EXPECT_FALSE(extract("no archive"));
+    setLogSink(nullptr);
+
+    const std::string path = root_ + "archive.zip";
+    EXPECT_THAT(lines, testing::ElementsAre("start unzopen file : " + path, "succeed unzopen file : " + path,
+                                            "2  entries in the zip file", "filename = puzzle/",
+                                            "filename = puzzle/easy1.sd", "start unzopen file : " + path,
+                                            "succeed unzopen file : " + path, "0  entries in the zip file",
+                                            "unzGoToFirstFile fail", "unzOpenCurrentFile fail",
+                                            "start unzopen file : " + path));
 }
 
 TEST_F(Unzip, DamageNeverYieldsAWrongFile) {
