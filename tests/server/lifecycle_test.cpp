@@ -41,6 +41,16 @@ TEST_F(Lifecycle, TheGamesFirstRequestsTouchNoFile) {
     EXPECT_FALSE(files::isFile(databasePath()));
 }
 
+TEST_F(Lifecycle, AnIpv6AddressIsBracketedInTheAddressThatPlayersAreGiven) {
+    Options chosen = options();
+    chosen.address = "::1";
+    const GameServer other(chosen);
+    if (other.baseUrl().empty())
+        GTEST_SKIP() << "this machine has no IPv6 loopback";
+    EXPECT_THAT(other.baseUrl(), MatchesRegex(R"(http://\[::1\]:[0-9]+/myweb/)"));
+    EXPECT_EQ(ProtocolClient(other.baseUrl()).get("clock.action").text("/data"), "20240301");
+}
+
 TEST_F(Lifecycle, ServesFiftyClientsAtOnce) {
     runTogether(50, [&](int index) {
         const std::string token = client.join("Player " + std::to_string(index));
