@@ -3,12 +3,15 @@
 #include "services/storage/setting_factory.h"
 #include "services/theme/color_def.h"
 #include "services/theme/image_path.h"
+#include "services/theme/vesk_user_default.h"
 
 #include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <memory>
+#include <set>
 
 namespace sudoku {
 namespace {
@@ -196,6 +199,32 @@ TEST_F(EachTheme, StretchedPicturesAreEvenAcrossTheirMiddle) {
             EXPECT_LE(unevenness, 2) << name;
         }
     });
+}
+
+// The game looks a picture up in a theme's folder only when the list marks it.
+TEST_F(EachTheme, ThePicturesThatDifferByThemeAreListedWithTheirVariants) {
+    namespace fs = std::filesystem;
+    const fs::path folder = builtResource("image");
+    std::set<std::string> varied;
+    for (const char* theme : {"sunset", "midnight"}) {
+        for (const auto& entry : fs::directory_iterator(folder / theme))
+            varied.insert(entry.path().stem());
+    }
+    ASSERT_GT(varied.size(), 50U);
+    for (const auto& entry : fs::directory_iterator(folder / "default")) {
+        const std::string name = entry.path().stem();
+        if (entry.path().extension() != ".png")
+            continue;
+        EXPECT_EQ(VeskUserDefault::getInstance()->getBoolForKey(name), varied.contains(name)) << name;
+        if (varied.contains(name)) {
+            const std::string standard = files::read(entry.path()).value_or("");
+            const std::string sunset = files::read(folder / "sunset" / entry.path().filename()).value_or("");
+            const std::string midnight =
+                files::read(folder / "midnight" / entry.path().filename()).value_or("");
+            EXPECT_TRUE(!sunset.empty() && !midnight.empty()) << name << " lacks a variant";
+            EXPECT_TRUE(sunset != standard || midnight != standard) << name << " is the same in every theme";
+        }
+    }
 }
 
 } // namespace
