@@ -134,6 +134,8 @@ const TextOnPicture textsOnPictures[] = {
     {"trophy-desk.png", ColorDef::getTrophyRoomLabelFight, 0.5, 0.45},
     {"trophy-desk.png", ColorDef::getTrophyRoomLabelLocked, 0.5, 0.45},
     {"trophy-count-back.png", ColorDef::getTrophyDetailPassedColor},
+    {"trophy-puzzle-item-back.png", ColorDef::getTrophyDetailCellPassedColor},
+    {"trophy-puzzle-item-fight.png", ColorDef::getTrophyDetailCellFightColor, 0.5, 0.89, true},
     {"trophy-puzzle-continue-back.png", ColorDef::getTrophyDetailLevelColor},
     {"trophy-puzzle-head-back.png", ColorDef::getTrophyRoomHeadColor, 0.8, 0.3},
     {"textfield_bg.png", ColorDef::getTextInputColor},
