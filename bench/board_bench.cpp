@@ -1,6 +1,9 @@
 #include "board/board_host.h"
 #include "budget.h"
 
+#include <algorithm>
+#include <array>
+
 namespace sudoku {
 namespace {
 
@@ -43,7 +46,10 @@ FIGURE(PinchFrame, "board: such a frame while pinching", atMost(8, "ms")) {
            frames;
 }
 
-FIGURE(FirstLoad, "board: the first load of such a board, with its frame", atMost(50, "ms")) {
+constexpr const char* firstLoadTrial = "first-board-load";
+
+/// Only the first board in a process pays for its fonts, so the load has a process to itself.
+[[maybe_unused]] const bool isFirstLoadEnrolled = enrolTrial(firstLoadTrial, [] {
     Driver driver;
     BoardHost host(driver);
     const std::vector<SdItem> items = boardFullOfNotes();
@@ -52,6 +58,12 @@ FIGURE(FirstLoad, "board: the first load of such a board, with its frame", atMos
         host.load(GridSizeType::Sixteen, items);
         driver.frame().render();
     });
+});
+
+FIGURE(FirstLoad, "board: the first load of such a board, with its frame", atMost(50, "ms")) {
+    std::array loads{runTrial(firstLoadTrial), runTrial(firstLoadTrial), runTrial(firstLoadTrial)};
+    std::ranges::sort(loads);
+    return loads[1];
 }
 
 TIMING(LaterLoad, "board: a later load, with its frame", atMost(16, "ms")) {

@@ -69,8 +69,10 @@ TEST_F(BoardRules, ARefusedMoveLeavesNoTrace) {
     EXPECT_FALSE(put({0, 0}, 5)) << "a clue";
     EXPECT_FALSE(board.eraseSelectGrid());
     EXPECT_FALSE(board.hintGrid(PeerNotes::Remove));
-    for (const int number : {-1, 0, 10})
+    for (const int number : {-1, 0, 10}) {
         EXPECT_FALSE(put({1, 0}, number)) << number;
+        EXPECT_FALSE(board.inputGridWithNumber(number, true, PeerNotes::Remove)) << "a note of " << number;
+    }
     EXPECT_FALSE(board.eraseSelectGrid()) << "an empty cell";
 
     EXPECT_FALSE(board.undoGame());

@@ -227,6 +227,33 @@ TEST_F(Board, ANewGameKeepsNothingOfTheLast) {
     EXPECT_THAT(board.getBoard(), IsEmpty()) << "the 9x9 game has gone with its grid";
 }
 
+TEST_F(Board, TwoBoardsAtOnceShareNoCell) {
+    BoardLayer& other = *host.page->addChild(BoardLayer::createBoard(&host));
+    other.layoutBoardWith({310, 20}, {700, 700}, GridSizeType::Nine);
+    ASSERT_TRUE(other.updateWithSudoku(sampleItems(), false, false));
+    const auto otherText = [&](int x, int y) {
+        std::string all;
+        for (const Shown& text : driver.screen().texts) {
+            if (distance(text.frame.center(), other.locationOfCell(x, y)) < 30)
+                all += text.content;
+        }
+        return all;
+    };
+
+    put(1, 0, 5);
+    board.hintGrid(4, 1);
+    other.selectCell(1, 0);
+    other.inputGridWithNumber(7, false);
+    EXPECT_EQ(textIn(1, 0) + otherText(1, 0), "57");
+    EXPECT_EQ(otherText(4, 1), "");
+
+    open(GridSizeType::Nine);
+    EXPECT_EQ(otherText(1, 0), "7");
+    EXPECT_TRUE(other.undo());
+    EXPECT_EQ(other.getBoard(), sampleItems());
+    EXPECT_FALSE(board.undo());
+}
+
 TEST_F(Board, APauseHidesEveryNumberAndNote) {
     open(GridSizeType::Sixteen);
     host.numberState.isNote = true;

@@ -63,7 +63,7 @@ TEST_F(Drawing, EqualLabelsShareATextureAndHiddenOnesHaveNone) {
         page->add<Label>(std::to_string(index), 30)->setVisible(false);
     }
     driver.render();
-    EXPECT_EQ(driver.textureCount(), 1U);
+    EXPECT_EQ(driver.textureCount(), 2U) << "one for each colour";
 }
 
 TEST_F(Drawing, EveryScriptHasTheSameLineHeightAndBadTextIsSafe) {

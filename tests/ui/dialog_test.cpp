@@ -155,6 +155,15 @@ TEST(Toast, WrapsAtHalfTheScreenTakesNoTouchAndGoesAfterTwoSeconds) {
     EXPECT_EQ(toast->parent(), nullptr);
 }
 
+TEST(Toast, KeepsAnEndlessTextOnANarrowScreen) {
+    Kit kit(1080);
+    InforNotifyLayer::showText(repeated("An endless text. ", 300));
+    const Rect toast = kit.find<InforNotifyLayer>()->worldFrame();
+    EXPECT_THAT(toast, LiesInside(Rect({}, visibleSize())));
+    ASSERT_EQ(kit.screen().texts.size(), 1U);
+    EXPECT_THAT(kit.screen().texts[0].frame, LiesInside(toast));
+}
+
 TEST(Toast, KeptByAPageGivesEachMessageItsFullTime) {
     Kit kit;
     auto* toast = kit.page->add<InforNotifyLayer>();

@@ -8,7 +8,6 @@
 
 #include <filesystem>
 #include <map>
-#include <span>
 
 namespace sudoku {
 namespace {
@@ -117,16 +116,6 @@ Rect inkOf(const ShapedText& text, const TextSpec& spec) {
                 std::max(high.y, corner.y + toUnits(ink.height, spec))};
     }
     return {low, Size(high.x - low.x, high.y - low.y)};
-}
-
-bool hasColorGlyphs(const Line& line) {
-    for (const GSList* run = line.line->runs; run; run = run->next) {
-        const PangoGlyphString& shaped = *static_cast<const PangoLayoutRun*>(run->data)->glyphs;
-        if (std::ranges::any_of(std::span(shaped.glyphs, shaped.num_glyphs),
-                                [](const PangoGlyphInfo& glyph) { return glyph.attr.is_color != 0; }))
-            return true;
-    }
-    return false;
 }
 
 std::uint32_t unpremultiplied(std::uint32_t pixel) {
@@ -287,7 +276,6 @@ TextImage PangoTypesetter::rasterise(const TextSpec& spec, float scale, Color co
                     static_cast<int>(std::floor(ink.x)) - 1,
                     static_cast<int>(std::floor(ink.y)) - 1};
     image.bitmap.pixels.resize(image.bitmap.width * image.bitmap.height);
-    image.hasColorGlyphs = std::ranges::any_of(text.lines, hasColorGlyphs);
     paintLines(image, text.lines, scale, zoomOf(spec), color);
     std::ranges::transform(image.bitmap.pixels, image.bitmap.pixels.begin(), unpremultiplied);
     return image;

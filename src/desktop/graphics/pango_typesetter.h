@@ -12,8 +12,6 @@ struct TextImage {
     Bitmap bitmap;
     int left = 0;
     int top = 0;
-    /// Whether some glyphs, such as emoji, bring colours of their own.
-    bool hasColorGlyphs = false;
 };
 
 /// Text through Pango. Lines are broken once, in design units and without hinting, so a text has the same

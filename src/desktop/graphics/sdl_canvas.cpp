@@ -187,9 +187,7 @@ const SdlCanvas::Stamp& SdlCanvas::textStamp(const TextBlock& block, const Pixel
     return stampFor(key, [&] {
         const TextImage image = typesetter_.rasterise(block.spec, steps / scaleSteps, color,
                                                       isWhole ? std::nullopt : std::optional(part));
-        Stamp stamp = makeStamp(image.bitmap, image.left, image.top);
-        stamp.hasColorGlyphs = image.hasColorGlyphs;
-        return stamp;
+        return makeStamp(image.bitmap, image.left, image.top);
     });
 }
 
@@ -197,12 +195,9 @@ void SdlCanvas::drawText(const TextBlock& block, const PixelRect& area, float sc
     const auto steps = static_cast<int>(std::lround(scale * scaleSteps));
     if (steps <= 0)
         return;
-    // One white texture serves a text in every colour, unless tinting it would turn its emoji into blots.
-    const Stamp& white = textStamp(block, area, steps, colors::white);
-    if (white.hasColorGlyphs)
-        drawStamp(textStamp(block, area, steps, tint), area, colors::white.withAlpha(tint.a));
-    else
-        drawStamp(white, area, tint);
+    // A text has a texture in each of its colours. The software renderer blends an untinted texture several
+    // times faster than a tinted one, and a full 16x16 board draws 4,096 notes; emoji stay emoji, too.
+    drawStamp(textStamp(block, area, steps, tint), area, colors::white.withAlpha(tint.a));
 }
 
 void SdlCanvas::beginOverlay() {

@@ -49,7 +49,6 @@ private:
         /// From the corner it is drawn at.
         PixelRect area;
         bool isOpaque = false;
-        bool hasColorGlyphs = false;
         std::uint64_t lastFrame = 0;
 
         std::size_t byteCount() const;
