@@ -83,5 +83,14 @@ TEST(SdSolver, ReadsDotsAsEmptyCellsAndSkipsBlanks) {
     EXPECT_TRUE(isSoundGameText("987" + std::string(78, '0') + solved)) << solved;
 }
 
+// Of several solutions it takes the one that filling the tightest cell first reaches, which parts from the
+// smallest one in the fourth row.
+TEST(SdSolver, FillsTheCellWithTheFewestCandidatesFirst) {
+    const std::string empty(81, '0');
+    EXPECT_EQ(SdSolver::solve(empty),
+              "123456789456789123789123456231674895875912364694538217317265948542897631968341572");
+    EXPECT_EQ(SudokuManger::startSolve(empty).substr(27, 9), "214365897");
+}
+
 } // namespace
 } // namespace sudoku::puzzle
