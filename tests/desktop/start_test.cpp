@@ -51,5 +51,16 @@ TEST(Start, KeepsItsDataFolderToItselfAndLeavesOnAnInterrupt) {
     EXPECT_EQ(game.stop(SIGINT), 0);
 }
 
+TEST(Start, PlaysSilentlyAndQuietlyWithoutASoundCard) {
+    const TemporaryFolder folder;
+    const VirtualDisplay display;
+    RealGame game(display, folder.path(), {"SDL_AUDIODRIVER=alsa", "AUDIODEV=no-such-card"});
+    ASSERT_TRUE(game.logsLineBeginning("sound: playing silently")) << game.logSoFar();
+    ASSERT_TRUE(game.logs("loader: the puzzles are ready")) << game.logSoFar();
+
+    EXPECT_THAT(game.logSoFar(), testing::Not(testing::HasSubstr("ALSA lib")));
+    EXPECT_EQ(game.stop(), 0);
+}
+
 } // namespace
 } // namespace sudoku
