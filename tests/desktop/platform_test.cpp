@@ -2,6 +2,8 @@
 #include "desktop/graphics/sdl_canvas.h"
 #include "desktop/user_language.h"
 #include "services/text/localizable_util.h"
+#include "support/program.h"
+#include "support/temporary_folder.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -89,6 +91,26 @@ TEST_F(Curl, RefusesHugeRepliesAndOtherProtocols) {
         EXPECT_EQ(response.status, 0) << url;
         EXPECT_EQ(response.body.size(), 0U) << url;
     }
+}
+
+// The server would answer any client that skips the check.
+TEST_F(Curl, RefusesAServerWhoseCertificateNobodyVouchesFor) {
+    const TemporaryFolder folder;
+    const std::string key = folder.path() + "/key.pem";
+    const std::string certificate = folder.path() + "/certificate.pem";
+    ASSERT_EQ(Program({"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
+                       "-nodes", "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-days",
+                       "1", "-keyout", key, "-out", certificate})
+                  .end(0),
+              0);
+    const Program server(
+        {"openssl", "s_server", "-accept", "127.0.0.1:0", "-cert", certificate, "-key", key, "-www"});
+    std::string line;
+    while (!line.starts_with("ACCEPT ")) {
+        line = server.nextLine();
+        ASSERT_FALSE(line.empty()) << "the server did not start";
+    }
+    EXPECT_EQ(fetch({.url = "https://" + line.substr(7) + "/"}).status, 0);
 }
 
 TEST_F(Curl, ASilentServerHoldsUpNeitherOtherRequestsNorTheShutdown) {
