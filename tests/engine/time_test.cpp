@@ -1,5 +1,6 @@
 #include "engine/core/worker.h"
 #include "engine/engine_fixture.h"
+#include "engine/scene/sprite.h"
 
 namespace sudoku {
 namespace {
@@ -21,6 +22,27 @@ TEST_F(Time, AnActionRunsItsStepsInOrderAndComesBack) {
     driver.wait(0.5s);
     EXPECT_EQ(node->color(), (Color{100, 100, 100, 200}));
     EXPECT_FALSE(node->hasActions());
+}
+
+TEST_F(Time, AFrameAnimationGoesRoundThePicturesOfASheet) {
+    const std::string sheet = "image/default/spinner.plist";
+    std::vector<SpriteFrame> frames;
+    for (const char* name : {"spinner-1.gif", "spinner-2.gif", "spinner-3.gif"})
+        frames.push_back(loadSpriteFrame(sheet, name).value());
+    EXPECT_FALSE(loadSpriteFrame(sheet, "spinner-99.gif"));
+    EXPECT_FALSE(loadSpriteFrame("image/default/nothing.plist", "spinner-1.gif"));
+
+    auto* sprite = page->add<Sprite>();
+    sprite->run(action::repeatForever(action::animate(frames, 0.1)));
+    driver.frame();
+    std::vector<int> lefts;
+    for (int turn = 0; turn < 4; ++turn) {
+        lefts.push_back(sprite->spriteFrame().part.x);
+        driver.wait(0.1s);
+    }
+    EXPECT_THAT(lefts, ElementsAre(0, 96, 192, 0));
+    EXPECT_EQ(sprite->picturePath(), "image/default/spinner.png");
+    EXPECT_EQ(sprite->size(), Size(96, 96));
 }
 
 TEST_F(Time, CountsNeitherOffStageNorInTheBackground) {
