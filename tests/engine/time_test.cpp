@@ -24,6 +24,21 @@ TEST_F(Time, AnActionRunsItsStepsInOrderAndComesBack) {
     EXPECT_FALSE(node->hasActions());
 }
 
+TEST_F(Time, ScalesFadesAndRepeatsAsOften) {
+    Node* node = page->add<Node>();
+    node->setColor(colors::white);
+    node->run(action::sequence({action::scaleTo(0.5, 2), action::fadeTo(0.5, 55)}));
+    node->run(action::repeat(action::sequence({action::delay(0.3), action::call(noting("tick"))}), 3));
+    driver.wait(0.25s);
+    EXPECT_NEAR(node->scale(), 1.5, 0.01);
+    driver.wait(0.5s);
+    EXPECT_NEAR(node->opacity(), 155, 2);
+    driver.wait(1s);
+    EXPECT_EQ(node->opacity(), 55);
+    EXPECT_THAT(diary, ElementsAre("tick", "tick", "tick"));
+    EXPECT_FALSE(node->hasActions());
+}
+
 TEST_F(Time, AFrameAnimationGoesRoundThePicturesOfASheet) {
     const std::string sheet = "image/default/spinner.plist";
     std::vector<SpriteFrame> frames;
