@@ -69,11 +69,16 @@ protected:
         server.stop();
     }
 
-    HttpResponse fetch(const HttpRequest& request) {
+    HttpResponse fetch(const HttpRequest& request, std::chrono::seconds limit = std::chrono::minutes(1)) {
         const auto reply = std::make_shared<std::promise<HttpResponse>>();
         transport->send(request, {},
                         [reply](HttpResponse response) { reply->set_value(std::move(response)); });
-        return reply->get_future().get();
+        auto future = reply->get_future();
+        if (future.wait_for(limit) != std::future_status::ready) {
+            ADD_FAILURE() << "no end to " << request.url;
+            return {-1, ""};
+        }
+        return future.get();
     }
 
     std::promise<void> silentWasAsked;
@@ -111,6 +116,11 @@ TEST_F(Curl, RefusesAServerWhoseCertificateNobodyVouchesFor) {
         ASSERT_FALSE(line.empty()) << "the server did not start";
     }
     EXPECT_EQ(fetch({.url = "https://" + line.substr(7) + "/"}).status, 0);
+}
+
+TEST_F(Curl, GivesUpOnAServerThatKeepsSilent) {
+    // Well before the usual 30 s.
+    EXPECT_EQ(fetch({.url = base + "/silent", .readTimeoutSeconds = 1}, std::chrono::seconds(20)).status, 0);
 }
 
 TEST_F(Curl, ASilentServerHoldsUpNeitherOtherRequestsNorTheShutdown) {
