@@ -1,6 +1,8 @@
 #include "desktop/curl_transport.h"
+#include "desktop/folders.h"
 #include "desktop/graphics/sdl_canvas.h"
 #include "desktop/user_language.h"
+#include "driver/empty_application.h"
 #include "services/text/localizable_util.h"
 #include "support/program.h"
 #include "support/temporary_folder.h"
@@ -44,6 +46,34 @@ TEST(Bitmap, ShrinksByAveragingWithoutDarkeningItsEdges) {
 TEST(Letterbox, KeepsThePicturesShape) {
     EXPECT_EQ(letterbox({1440, 2560}, 1000, 960), (PixelRect{230, 0, 540, 960}));
     EXPECT_EQ(letterbox({1440, 2560}, 270, 960), (PixelRect{0, 240, 270, 480}));
+}
+
+// A frame that begins by covering the game leaves the clearing to the bars; any other is cleared first.
+TEST(Canvas, LeavesNothingOfTheLastFrameInTheGameOrItsBars) {
+    const Driver driver = EmptyApplication::launch();
+    PictureFiles pictures(findResourceFolder());
+    PangoTypesetter typesetter(findResourceFolder(), "en");
+    const Owned<SDL_Surface, SDL_FreeSurface> surface(
+        SDL_CreateRGBSurfaceWithFormat(0, 800, 960, 32, SDL_PIXELFORMAT_RGB888));
+    const Owned<SDL_Renderer, SDL_DestroyRenderer> renderer(SDL_CreateSoftwareRenderer(surface.get()));
+    SdlCanvas canvas(renderer.get(), pictures, typesetter);
+    const auto frameAfterRed = [&] {
+        SDL_FillRect(surface.get(), nullptr, SDL_MapRGB(surface->format, 255, 0, 0));
+        canvas.drawFrame(runtime());
+        const auto pixelAt = [&](int x) {
+            Color color;
+            SDL_GetRGB(static_cast<const std::uint32_t*>(surface->pixels)[480 * surface->w + x],
+                       surface->format, &color.r, &color.g, &color.b);
+            return color;
+        };
+        return std::pair(pixelAt(50), pixelAt(400));
+    };
+    Node* page = runtime().scenes().running();
+    page->add<ColorLayer>(colors::white);
+    EXPECT_EQ(frameAfterRed(), std::pair(colors::black, colors::white));
+    page->removeAllChildren();
+    page->add<ColorLayer>(colors::white, Size(100, 100));
+    EXPECT_EQ(frameAfterRed(), std::pair(colors::black, colors::black));
 }
 
 class Curl : public testing::Test {
