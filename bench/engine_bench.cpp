@@ -1,5 +1,6 @@
 #include "budget.h"
 #include "driver/empty_application.h"
+#include "driver/game.h"
 #include "engine/scene/label.h"
 #include "engine/widgets/table_view.h"
 
@@ -47,6 +48,20 @@ double scrollingMilliseconds(int rowCount) {
     return best;
 }
 
+// Draws whenever a frame is asked for, as the main loop does.
+int framesInAStillMinute(Driver& driver) {
+    driver.render();
+    int frames = 0;
+    for (int tick = 0; tick < 3600; ++tick) {
+        driver.frame();
+        if (runtime().needsDrawing()) {
+            ++frames;
+            driver.render();
+        }
+    }
+    return frames;
+}
+
 } // namespace
 
 TIMING(SmallLabels, "engine: a frame of 2,500 small labels", atMost(4, "ms")) {
@@ -78,16 +93,17 @@ FIGURE(LongTable, "engine: scrolling 600 rows against 20", atMost(1.15, "times")
     return scrollingMilliseconds(600) / scrollingMilliseconds(20);
 }
 
-FIGURE(StillScreen, "engine: frames drawn in a minute of an unchanged screen", atMost(0, "frames")) {
-    Driver driver = EmptyApplication::launch();
-    fillWithLabels(*runtime().scenes().running(), 9, 9);
-    driver.render();
+FIGURE(StillScreen, "engine: frames drawn in a still minute, bare and on the settings page",
+       atMost(0, "frames")) {
     int frames = 0;
-    for (int tick = 0; tick < 3600; ++tick) {
-        driver.frame();
-        frames += runtime().needsDrawing() ? 1 : 0;
+    {
+        Driver driver = EmptyApplication::launch();
+        fillWithLabels(*runtime().scenes().running(), 9, 9);
+        frames += framesInAStillMinute(driver);
     }
-    return frames;
+    Game game = Game::atMainPage();
+    game.chooseFromMenu("SETTING_PAGE_TITLE");
+    return frames + framesInAStillMinute(game);
 }
 
 } // namespace sudoku

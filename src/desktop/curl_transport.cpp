@@ -13,7 +13,6 @@ namespace sudoku {
 namespace {
 
 constexpr std::size_t largestReply = 16 << 20;
-constexpr long readTimeoutSeconds = 30;
 constexpr long mostRedirects = 5;
 constexpr int longestSleepMilliseconds = 3'600'000;
 
@@ -54,7 +53,7 @@ void configure(Transfer& transfer) {
     curl_easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L);
     curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, static_cast<long>(request.connectTimeoutSeconds));
     curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, readTimeoutSeconds);
+    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, static_cast<long>(request.readTimeoutSeconds));
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, receive);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer.body);
     if (isLoopback(request.url))

@@ -7,8 +7,8 @@
 namespace sudoku {
 
 /// HTTP through libcurl, all requests side by side on one thread that starts with the first. It speaks only
-/// http and https, verifies certificates, gives up after 30 s without data or on a reply over 16 MB, and
-/// abandons what is in flight when it goes.
+/// http and https, verifies certificates, gives up on a server that keeps silent for the request's read
+/// time-out or sends a reply over 16 MB, and abandons what is in flight when it goes.
 class CurlTransport : public HttpTransport {
 public:
     CurlTransport();

@@ -3,6 +3,7 @@
 #include "engine/data/log.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 namespace sudoku {
 namespace {
@@ -11,9 +12,23 @@ constexpr int sampleRate = 44100;
 constexpr int bufferSamples = 1024;
 constexpr int everyChannel = -1;
 
+void ignoreAlsa(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                const char* /*format*/, ...) {}
+
+// Without a sound card ALSA writes a screenful of complaints to the terminal, where the player would take
+// them for a fault of the game; SDL's reason, in the debug log, says enough. SDL loads ALSA itself, later.
+void quietenAlsa() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    static void* const alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+    if (const auto setHandler =
+            alsa ? reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler")) : nullptr)
+        setHandler(ignoreAlsa);
+}
+
 } // namespace
 
 void MixerSound::open() {
+    quietenAlsa();
     const bool isOpen = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
                         Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, 2, bufferSamples) == 0;
     device_ = isOpen ? Device::Open : Device::Absent;

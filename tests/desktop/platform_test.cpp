@@ -1,7 +1,11 @@
 #include "desktop/curl_transport.h"
+#include "desktop/folders.h"
 #include "desktop/graphics/sdl_canvas.h"
 #include "desktop/user_language.h"
+#include "driver/empty_application.h"
 #include "services/text/localizable_util.h"
+#include "support/program.h"
+#include "support/temporary_folder.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -44,6 +48,34 @@ TEST(Letterbox, KeepsThePicturesShape) {
     EXPECT_EQ(letterbox({1440, 2560}, 270, 960), (PixelRect{0, 240, 270, 480}));
 }
 
+// A frame that begins by covering the game leaves the clearing to the bars; any other is cleared first.
+TEST(Canvas, LeavesNothingOfTheLastFrameInTheGameOrItsBars) {
+    const Driver driver = EmptyApplication::launch();
+    PictureFiles pictures(findResourceFolder());
+    PangoTypesetter typesetter(findResourceFolder(), "en");
+    const Owned<SDL_Surface, SDL_FreeSurface> surface(
+        SDL_CreateRGBSurfaceWithFormat(0, 800, 960, 32, SDL_PIXELFORMAT_RGB888));
+    const Owned<SDL_Renderer, SDL_DestroyRenderer> renderer(SDL_CreateSoftwareRenderer(surface.get()));
+    SdlCanvas canvas(renderer.get(), pictures, typesetter);
+    const auto frameAfterRed = [&] {
+        SDL_FillRect(surface.get(), nullptr, SDL_MapRGB(surface->format, 255, 0, 0));
+        canvas.drawFrame(runtime());
+        const auto pixelAt = [&](int x) {
+            Color color;
+            SDL_GetRGB(static_cast<const std::uint32_t*>(surface->pixels)[480 * surface->w + x],
+                       surface->format, &color.r, &color.g, &color.b);
+            return color;
+        };
+        return std::pair(pixelAt(50), pixelAt(400));
+    };
+    Node* page = runtime().scenes().running();
+    page->add<ColorLayer>(colors::white);
+    EXPECT_EQ(frameAfterRed(), std::pair(colors::black, colors::white));
+    page->removeAllChildren();
+    page->add<ColorLayer>(colors::white, Size(100, 100));
+    EXPECT_EQ(frameAfterRed(), std::pair(colors::black, colors::black));
+}
+
 class Curl : public testing::Test {
 protected:
     Curl() {
@@ -67,11 +99,16 @@ protected:
         server.stop();
     }
 
-    HttpResponse fetch(const HttpRequest& request) {
+    HttpResponse fetch(const HttpRequest& request, std::chrono::seconds limit = std::chrono::minutes(1)) {
         const auto reply = std::make_shared<std::promise<HttpResponse>>();
         transport->send(request, {},
                         [reply](HttpResponse response) { reply->set_value(std::move(response)); });
-        return reply->get_future().get();
+        auto future = reply->get_future();
+        if (future.wait_for(limit) != std::future_status::ready) {
+            ADD_FAILURE() << "no end to " << request.url;
+            return {-1, ""};
+        }
+        return future.get();
     }
 
     std::promise<void> silentWasAsked;
@@ -89,6 +126,31 @@ TEST_F(Curl, RefusesHugeRepliesAndOtherProtocols) {
         EXPECT_EQ(response.status, 0) << url;
         EXPECT_EQ(response.body.size(), 0U) << url;
     }
+}
+
+// The server would answer any client that skips the check.
+TEST_F(Curl, RefusesAServerWhoseCertificateNobodyVouchesFor) {
+    const TemporaryFolder folder;
+    const std::string key = folder.path() + "/key.pem";
+    const std::string certificate = folder.path() + "/certificate.pem";
+    ASSERT_EQ(Program({"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
+                       "-nodes", "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-days",
+                       "1", "-keyout", key, "-out", certificate})
+                  .end(0),
+              0);
+    const Program server(
+        {"openssl", "s_server", "-accept", "127.0.0.1:0", "-cert", certificate, "-key", key, "-www"});
+    std::string line;
+    while (!line.starts_with("ACCEPT ")) {
+        line = server.nextLine();
+        ASSERT_FALSE(line.empty()) << "the server did not start";
+    }
+    EXPECT_EQ(fetch({.url = "https://" + line.substr(7) + "/"}).status, 0);
+}
+
+TEST_F(Curl, GivesUpOnAServerThatKeepsSilent) {
+    // Well before the usual 30 s.
+    EXPECT_EQ(fetch({.url = base + "/silent", .readTimeoutSeconds = 1}, std::chrono::seconds(20)).status, 0);
 }
 
 TEST_F(Curl, ASilentServerHoldsUpNeitherOtherRequestsNorTheShutdown) {

@@ -1,3 +1,4 @@
+#include "driver/game.h"
 #include "driver/real_window.h"
 #include "support/temporary_folder.h"
 
@@ -49,6 +50,42 @@ TEST(Start, KeepsItsDataFolderToItselfAndLeavesOnAnInterrupt) {
     EXPECT_TRUE(fs::is_directory(folder + "/RootDirectory"));
     expectRefusal(display.command({builtProgram("sudoku"), "--data-dir", folder}), "another copy");
     EXPECT_EQ(game.stop(SIGINT), 0);
+}
+
+// A minimised window is unmapped; with no window manager on the display, the test unmaps it itself. The
+// second save shows that the window came back: a game already in the background would not save again.
+TEST(Start, SavesTheGameWheneverTheWindowIsMinimised) {
+    const TemporaryFolder folder;
+    Game::atMainPage({.dataFolder = folder.path()}).quit();
+    const std::string saved = folder.path() + "/RootDirectory/lastgame.plist";
+    const auto isSavedAfterwards = [&] {
+        for (int tries = 0; tries < 200 && !fs::exists(saved); ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        return fs::remove(saved);
+    };
+    ASSERT_TRUE(fs::remove(saved));
+    const VirtualDisplay display;
+    RealGame game(display, folder.path());
+    ASSERT_TRUE(game.reachesLevel(1) && game.reachesLevel(1)) << game.logSoFar();
+    ASSERT_FALSE(fs::exists(saved));
+
+    for (int time = 0; time < 2; ++time) {
+        display.act({"search", "--sync", "--name", "^sudoku$", "windowunmap"});
+        EXPECT_TRUE(isSavedAfterwards()) << time;
+        display.act({"search", "--sync", "--name", "^sudoku$", "windowmap"});
+    }
+    EXPECT_EQ(game.stop(), 0);
+}
+
+TEST(Start, PlaysSilentlyAndQuietlyWithoutASoundCard) {
+    const TemporaryFolder folder;
+    const VirtualDisplay display;
+    RealGame game(display, folder.path(), {"SDL_AUDIODRIVER=alsa", "AUDIODEV=no-such-card"});
+    ASSERT_TRUE(game.logsLineBeginning("sound: playing silently")) << game.logSoFar();
+    ASSERT_TRUE(game.logs("loader: the puzzles are ready")) << game.logSoFar();
+
+    EXPECT_THAT(game.logSoFar(), testing::Not(testing::HasSubstr("ALSA lib")));
+    EXPECT_EQ(game.stop(), 0);
 }
 
 } // namespace

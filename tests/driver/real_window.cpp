@@ -39,12 +39,23 @@ void VirtualDisplay::act(std::vector<std::string> words) const {
         throw std::runtime_error("xdotool failed");
 }
 
-RealGame::RealGame(const VirtualDisplay& display, const std::string& dataFolder)
-    : display_(display),
-      program_(display.command({"LANGUAGE=en", "SUDOKU_DEBUG=1", "SDL_AUDIODRIVER=dummy",
-                                "SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0",
-                                builtProgram("sudoku"), "--data-dir", dataFolder, "--window", "540x960",
-                                "--server", ""})) {}
+namespace {
+
+std::vector<std::string> gameCommand(const std::string& dataFolder,
+                                     const std::vector<std::string>& environment) {
+    std::vector<std::string> words{"LANGUAGE=en", "SUDOKU_DEBUG=1", "SDL_AUDIODRIVER=dummy",
+                                   "SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0"};
+    words.insert(words.end(), environment.begin(), environment.end());
+    words.insert(words.end(),
+                 {builtProgram("sudoku"), "--data-dir", dataFolder, "--window", "540x960", "--server", ""});
+    return words;
+}
+
+} // namespace
+
+RealGame::RealGame(const VirtualDisplay& display, const std::string& dataFolder,
+                   const std::vector<std::string>& environment)
+    : display_(display), program_(display.command(gameCommand(dataFolder, environment))) {}
 
 void RealGame::click(const std::vector<Point>& locations) const {
     std::vector<std::string> words;
@@ -55,9 +66,17 @@ void RealGame::click(const std::vector<Point>& locations) const {
 }
 
 bool RealGame::logs(const std::string& line, int milliseconds) {
+    return logsLine([&](const std::string& next) { return next == line; }, milliseconds);
+}
+
+bool RealGame::logsLineBeginning(const std::string& start, int milliseconds) {
+    return logsLine([&](const std::string& next) { return next.starts_with(start); }, milliseconds);
+}
+
+bool RealGame::logsLine(const std::function<bool(const std::string&)>& isWanted, int milliseconds) {
     while (const auto next = readLine(program_.output(), milliseconds)) {
         log_ += *next + '\n';
-        if (*next == line)
+        if (isWanted(*next))
             return true;
     }
     return false;

@@ -3,6 +3,8 @@
 #include "engine/core/geometry.h"
 #include "support/program.h"
 
+#include <functional>
+
 namespace sudoku {
 
 /// An X server of its own that shows nothing, exactly as large as the game's window.
@@ -24,12 +26,16 @@ private:
 /// The real executable in a real window of 540 x 960, followed through its debug log.
 class RealGame {
 public:
-    RealGame(const VirtualDisplay& display, const std::string& dataFolder);
+    /// `environment` adds to or overrides the variables it is started with, as in "LANGUAGE=de".
+    RealGame(const VirtualDisplay& display, const std::string& dataFolder,
+             const std::vector<std::string>& environment = {});
 
     /// Clicks the points, given in design units, one after the other.
     void click(const std::vector<Point>& locations) const;
     /// Reads on until this line of the log; false when it does not come within the time.
     bool logs(const std::string& line, int milliseconds = 120'000);
+    /// The same for the first line that begins so.
+    bool logsLineBeginning(const std::string& start, int milliseconds = 120'000);
     /// Waits until a change of scene has ended with that many scenes on the stack.
     bool reachesLevel(int level, int milliseconds = 120'000);
     /// Its exit code.
@@ -39,6 +45,8 @@ public:
     const std::string& logSoFar() const { return log_; }
 
 private:
+    bool logsLine(const std::function<bool(const std::string&)>& isWanted, int milliseconds);
+
     const VirtualDisplay& display_;
     Program program_;
     std::string log_;

@@ -1,5 +1,6 @@
 #include "engine/core/worker.h"
 #include "engine/engine_fixture.h"
+#include "engine/scene/sprite.h"
 
 namespace sudoku {
 namespace {
@@ -21,6 +22,42 @@ TEST_F(Time, AnActionRunsItsStepsInOrderAndComesBack) {
     driver.wait(0.5s);
     EXPECT_EQ(node->color(), (Color{100, 100, 100, 200}));
     EXPECT_FALSE(node->hasActions());
+}
+
+TEST_F(Time, ScalesFadesAndRepeatsAsOften) {
+    Node* node = page->add<Node>();
+    node->setColor(colors::white);
+    node->run(action::sequence({action::scaleTo(0.5, 2), action::fadeTo(0.5, 55)}));
+    node->run(action::repeat(action::sequence({action::delay(0.3), action::call(noting("tick"))}), 3));
+    driver.wait(0.25s);
+    EXPECT_NEAR(node->scale(), 1.5, 0.01);
+    driver.wait(0.5s);
+    EXPECT_NEAR(node->opacity(), 155, 2);
+    driver.wait(1s);
+    EXPECT_EQ(node->opacity(), 55);
+    EXPECT_THAT(diary, ElementsAre("tick", "tick", "tick"));
+    EXPECT_FALSE(node->hasActions());
+}
+
+TEST_F(Time, AFrameAnimationGoesRoundThePicturesOfASheet) {
+    const std::string sheet = "image/default/spinner.plist";
+    std::vector<SpriteFrame> frames;
+    for (const char* name : {"spinner-1.gif", "spinner-2.gif", "spinner-3.gif"})
+        frames.push_back(loadSpriteFrame(sheet, name).value());
+    EXPECT_FALSE(loadSpriteFrame(sheet, "spinner-99.gif"));
+    EXPECT_FALSE(loadSpriteFrame("image/default/nothing.plist", "spinner-1.gif"));
+
+    auto* sprite = page->add<Sprite>();
+    sprite->run(action::repeatForever(action::animate(frames, 0.1)));
+    driver.frame();
+    std::vector<int> lefts;
+    for (int turn = 0; turn < 4; ++turn) {
+        lefts.push_back(sprite->spriteFrame().part.x);
+        driver.wait(0.1s);
+    }
+    EXPECT_THAT(lefts, ElementsAre(0, 96, 192, 0));
+    EXPECT_EQ(sprite->picturePath(), "image/default/spinner.png");
+    EXPECT_EQ(sprite->size(), Size(96, 96));
 }
 
 TEST_F(Time, CountsNeitherOffStageNorInTheBackground) {

@@ -33,6 +33,11 @@ Color tinted(Color color, Color tint) {
     return {times(color.r, tint.r), times(color.g, tint.g), times(color.b, tint.b), times(color.a, tint.a)};
 }
 
+bool covers(const PixelRect& outer, const PixelRect& inner) {
+    return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.width >= inner.x + inner.width &&
+           outer.y + outer.height >= inner.y + inner.height;
+}
+
 std::optional<Color> plainColorOf(const Bitmap& bitmap, const PixelRect& part) {
     if (part.x < 0 || part.y < 0 || part.x + part.width > bitmap.width ||
         part.y + part.height > bitmap.height)
@@ -73,12 +78,37 @@ void SdlCanvas::drawFrame(Runtime& runtime) {
     ++frame_;
     SDL_GetRendererOutputSize(renderer_, &output_.width, &output_.height);
     viewport_ = letterbox(runtime.visibleSize(), output_.width, output_.height);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    hasBegun_ = false;
     runtime.draw(*this);
+    clearIfDue();
     SDL_RenderPresent(renderer_);
     dropStaleStamps();
+}
+
+// Most frames begin with an opaque background over the whole game, and clearing the frame first would then
+// only cost time: a frame is cleared at its first drawing unless that drawing covers the game.
+void SdlCanvas::clearIfDue(const PixelRect* opaqueFill) {
+    if (std::exchange(hasBegun_, true))
+        return;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    if (!opaqueFill || !covers(*opaqueFill, viewport_) || !covers(clip_, viewport_)) {
+        SDL_RenderClear(renderer_);
+    } else {
+        // The black bars around the game.
+        const int right = viewport_.x + viewport_.width;
+        const int bottom = viewport_.y + viewport_.height;
+        const SDL_Rect bars[] = {{0, 0, output_.width, viewport_.y},
+                                 {0, bottom, output_.width, output_.height - bottom},
+                                 {0, 0, viewport_.x, output_.height},
+                                 {right, 0, output_.width - right, output_.height}};
+        for (const SDL_Rect& bar : bars) {
+            if (bar.w > 0 && bar.h > 0)
+                SDL_RenderFillRect(renderer_, &bar);
+        }
+    }
+    setClip(clip_);
 }
 
 void SdlCanvas::forgetTextures() {
@@ -117,6 +147,7 @@ void SdlCanvas::setClip(const PixelRect& clip) {
 void SdlCanvas::fill(const PixelRect& area, Color color) {
     if (color.a == 0 || area.width <= 0 || area.height <= 0)
         return;
+    clearIfDue(color.a == 255 ? &area : nullptr);
     const SDL_Rect target = toSdl(area);
     SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
@@ -162,6 +193,7 @@ void SdlCanvas::drawStamp(const Stamp& stamp, const PixelRect& at, Color tint) {
         fill(area, tinted(stamp.plainColor, tint));
         return;
     }
+    clearIfDue();
     const SDL_Rect target = toSdl(area);
     SDL_SetTextureBlendMode(stamp.texture.get(),
                             stamp.isOpaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -201,6 +233,7 @@ void SdlCanvas::drawText(const TextBlock& block, const PixelRect& area, float sc
 }
 
 void SdlCanvas::beginOverlay() {
+    clearIfDue();
     PixelRect size;
     if (overlay_)
         SDL_QueryTexture(overlay_.get(), nullptr, nullptr, &size.width, &size.height);

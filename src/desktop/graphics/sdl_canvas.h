@@ -60,6 +60,8 @@ private:
     const Stamp& stampFor(const Key& key, Maker maker);
     const Stamp& textStamp(const TextBlock& block, const PixelRect& area, int steps, Color color);
     void drawStamp(const Stamp& stamp, const PixelRect& at, Color tint);
+    /// Before the first drawing of a frame; `opaqueFill` is what that drawing fills.
+    void clearIfDue(const PixelRect* opaqueFill = nullptr);
     void dropStaleStamps();
 
     SDL_Renderer* renderer_;
@@ -73,6 +75,8 @@ private:
     std::uint64_t frame_ = 0;
     Texture overlay_;
     std::uint64_t overlayFrame_ = 0;
+    /// Whether the frame's first drawing has come, and with it the clearing.
+    bool hasBegun_ = false;
 };
 
 /// The largest area of the given shape in the middle of the output.

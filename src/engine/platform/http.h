@@ -16,6 +16,8 @@ struct HttpRequest {
     std::vector<std::string> headers;
     std::string body;
     int connectTimeoutSeconds = 30;
+    /// How long the server may keep silent once connected.
+    int readTimeoutSeconds = 30;
 };
 
 struct HttpResponse {

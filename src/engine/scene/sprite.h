@@ -30,6 +30,8 @@ public:
 
     void setPicture(const std::string& path);
     void setFrame(const SpriteFrame& frame);
+    /// Without a sheet when it shows nothing.
+    const SpriteFrame& spriteFrame() const { return frame_; }
     /// Empty when it shows nothing.
     std::string picturePath() const;
 
