@@ -208,7 +208,7 @@ TEST(Editor, ANameThatCannotBeAFileOfTheSavedGamesLeavesNothingBehind) {
 
 TEST(Editor, GeneratesAPuzzleOfTheLevelThatWasChosenLast) {
     Game game = atEditor("77");
-    game.chooseFromMenu("EDITOR_SCENE_BTN_CREATOR").tapText("Level\n4").tapPicture("dlg-close.png").wait(2s);
+    game.chooseFromMenu("EDITOR_SCENE_BTN_CREATOR").tapText("Level 4").tapPicture("dlg-close.png").wait(2s);
     EXPECT_EQ(editorBoard(game).getBoardSdString(), padded("77"));
 
     const auto expectLevel = [&game](int level) {
@@ -218,9 +218,9 @@ TEST(Editor, GeneratesAPuzzleOfTheLevelThatWasChosenLast) {
     game.chooseFromMenu("EDITOR_SCENE_BTN_CREATOR");
     expectLevel(1);
 
-    game.chooseFromMenu("EDITOR_SCENE_BTN_CREATOR").tapText("Level\n2").tapText("Level\n4");
-    EXPECT_EQ(game.screen().findText("Level\n2")->color, ColorDef::getBoardNumLabelColorNote());
-    EXPECT_EQ(game.screen().findText("Level\n4")->color, ColorDef::getCommonBlueColor());
+    game.chooseFromMenu("EDITOR_SCENE_BTN_CREATOR").tapText("Level 2").tapText("Level 4");
+    EXPECT_EQ(game.screen().findText("Level 2")->color, ColorDef::getBoardNumLabelColorNote());
+    EXPECT_EQ(game.screen().findText("Level 4")->color, ColorDef::getCommonBlueColor());
     expectLevel(4);
 }
 
