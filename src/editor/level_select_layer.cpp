@@ -47,9 +47,11 @@ Ref<Node> LevelSelectLayer::makeTile(int position) {
     centerInParent(tile->add<ThemedNineSlice>("num-btn-back.png", tileSize));
 
     auto* label =
-        tile->add<ThemedLabel>(getLocalString("RESULT_DIALOG_LEVEL_PREFIX") + "\n" + std::to_string(position),
+        tile->add<ThemedLabel>(getLocalString("RESULT_DIALOG_LEVEL_PREFIX") + " " + std::to_string(position),
                                tileFontSize, ColorDef::getBoardNumLabelColorNote);
     label->setAlignment(HAlign::Center);
+    // A prefix too long to share a line with the number wraps before it.
+    label->setBox({tileTextRoom.width, 0});
     label->shrinkToFit(tileTextRoom);
     centerInParent(label);
     labels_[position - 1] = label;

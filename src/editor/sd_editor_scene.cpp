@@ -22,9 +22,8 @@ constexpr float gapAboveToolbar = 20;
 constexpr float gapBelowBoard = 15;
 constexpr float toolbarHeight = 180;
 constexpr float toolFontSize = 65;
-constexpr float outerToolMargin = 40;
-constexpr float outerToolWidth = 290;
-constexpr float outerToolCenter = outerToolMargin + outerToolWidth / 2;
+constexpr float outerToolWidth = 320;
+constexpr float outerToolCenter = 170;
 constexpr float middleToolWidth = 550;
 /// What the middle tool leaves free at each end of the bar, so that on a narrow screen the texts stay apart.
 constexpr float middleToolMargin = 350;

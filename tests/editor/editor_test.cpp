@@ -30,6 +30,10 @@ std::string padded(std::string digits) {
 const std::string twoRows = "12345678945678912";
 /// No digit repeats, but the last cell of the first row can only be the 9 that stands below it.
 const std::string deadEnd = "123456780000000009456789123";
+/// Puzzles without a solution, from the fewest clues the editor takes to nearly a full grid.
+const std::string withoutSolution[] = {
+    "123456780000000009000000000000000000789123450", deadEnd,
+    "534678912672195348198342567809761023426853791753924806960537284087419635345286179"};
 
 std::string sampleGame() {
     return Game::sample().gameText();
@@ -115,12 +119,16 @@ TEST(Editor, RefusesTooFewDigitsAndRepeatsWithoutAskingTheSolver) {
 }
 
 TEST(Editor, SaysAfterASecondThatAPuzzleHasNoSolution) {
-    Game game = atEditor(deadEnd);
-    game.tapText("Solve").wait(0.9s);
-    EXPECT_TRUE(game.showsLocal("WAIT_TEXT"));
-    game.wait(0.2s);
-    EXPECT_FALSE(game.showsLocal("WAIT_TEXT"));
-    EXPECT_TRUE(game.showsLocal("EDITOR_SCENE_NOT_VALID"));
+    for (const std::string& digits : withoutSolution) {
+        SCOPED_TRACE(digits);
+        Game game = atEditor(digits);
+        game.tapText("Solve").wait(0.9s);
+        EXPECT_TRUE(game.showsLocal("WAIT_TEXT"));
+        game.wait(0.2s);
+        EXPECT_FALSE(game.showsLocal("WAIT_TEXT"));
+        EXPECT_TRUE(game.showsLocal("EDITOR_SCENE_NOT_VALID"));
+        EXPECT_EQ(editorBoard(game).getBoardSdString(), padded(digits));
+    }
 }
 
 TEST(Editor, TheMaskTakesEveryTouchAndClosingItDropsTheReply) {
@@ -194,6 +202,22 @@ TEST(Editor, SavesAFreshEasyGameUnderANameThatIsFree) {
     EXPECT_EQ(Plist::load(path), saved);
 }
 
+TEST(Editor, ASavedPuzzleReopensFromTheSavedGamesAsAFreshEasyGame) {
+    const std::string text = sampleGame();
+    Game game = atEditor(text.substr(0, 81));
+    saveAs(game, "Zeitung");
+    game.pressBack();
+    game.choose("OK").chooseFromMenu("NEW_GAME_DIALOG_Load").wait(1s).tapText("Zeitung");
+    game.waitForBoard();
+    EXPECT_EQ(game.shown<HelloWorld>().playMode(), PlayMode::Normal);
+    for (const CellItem& cell : game.board().getBoard())
+        EXPECT_EQ(cell.number, text[cell.x + 9 * cell.y] - '0');
+    EXPECT_EQ(game.openCells().size(), std::ranges::count(text.substr(0, 81), '0'));
+    EXPECT_TRUE(game.showsLocal("SETTING_LEVEL_VALUE_EASY"));
+    EXPECT_EQ(game.hintsLeft(), 3);
+    EXPECT_EQ(game.clockSeconds(), 0);
+}
+
 TEST(Editor, ANameThatCannotBeAFileOfTheSavedGamesLeavesNothingBehind) {
     Game game = atEditor(twoRows);
     saveAs(game, "../outside");
@@ -208,7 +232,7 @@ TEST(Editor, ANameThatCannotBeAFileOfTheSavedGamesLeavesNothingBehind) {
 
 TEST(Editor, GeneratesAPuzzleOfTheLevelThatWasChosenLast) {
     Game game = atEditor("77");
-    game.chooseFromMenu("EDITOR_SCENE_BTN_CREATOR").tapText("Level\n4").tapPicture("dlg-close.png").wait(2s);
+    game.chooseFromMenu("EDITOR_SCENE_BTN_CREATOR").tapText("Level 4").tapPicture("dlg-close.png").wait(2s);
     EXPECT_EQ(editorBoard(game).getBoardSdString(), padded("77"));
 
     const auto expectLevel = [&game](int level) {
@@ -218,9 +242,9 @@ TEST(Editor, GeneratesAPuzzleOfTheLevelThatWasChosenLast) {
     game.chooseFromMenu("EDITOR_SCENE_BTN_CREATOR");
     expectLevel(1);
 
-    game.chooseFromMenu("EDITOR_SCENE_BTN_CREATOR").tapText("Level\n2").tapText("Level\n4");
-    EXPECT_EQ(game.screen().findText("Level\n2")->color, ColorDef::getBoardNumLabelColorNote());
-    EXPECT_EQ(game.screen().findText("Level\n4")->color, ColorDef::getCommonBlueColor());
+    game.chooseFromMenu("EDITOR_SCENE_BTN_CREATOR").tapText("Level 2").tapText("Level 4");
+    EXPECT_EQ(game.screen().findText("Level 2")->color, ColorDef::getBoardNumLabelColorNote());
+    EXPECT_EQ(game.screen().findText("Level 4")->color, ColorDef::getCommonBlueColor());
     expectLevel(4);
 }
 

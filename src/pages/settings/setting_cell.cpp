@@ -4,7 +4,6 @@
 #include "pages/settings/setting_item.h"
 #include "services/storage/setting_factory.h"
 #include "services/text/app_param.h"
-#include "services/theme/app_theme.h"
 #include "ui/themed.h"
 
 namespace sudoku {
@@ -20,12 +19,6 @@ constexpr float descriptionFontSize = 45;
 
 float titleFontSize() {
     return AppParam::getInstance()->getLang() == Language::Japanese ? 54 : 64;
-}
-
-/// The usual pale grey sinks into the sunset theme's strip.
-Color descriptionColor() {
-    return currentTheme() == AppTheme::Sunset ? ColorDef::getDialogTextColor()
-                                              : ColorDef::getSettingItemDescColor();
 }
 
 const char* pictureFor(const SettingItem& item) {
@@ -74,8 +67,8 @@ void SettingCell::addDescriptionStrip(const std::string& description, const Rect
     add<ThemedColorLayer>(ColorDef::getSettingItemDescBackground, strip);
     const Node* separator = addSeparator(strip.top() - separatorHeight / 2);
     const Size room(strip.width - 2 * sideMargin, separator->frame().bottom() - 2 * descriptionMargin);
-    placeBelow(addText(*this, description, descriptionFontSize, descriptionColor, room), separator,
-               descriptionMargin);
+    placeBelow(addText(*this, description, descriptionFontSize, ColorDef::getSettingItemDescColor, room),
+               separator, descriptionMargin);
 }
 
 Node* SettingCell::addSeparator(float y) {
