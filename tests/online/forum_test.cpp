@@ -48,6 +48,19 @@ TEST_F(Forum, OnlyTheTopTopicIsTodaysChallenge) {
     }
 }
 
+TEST_F(Forum, ATopicShowsItsLastPosterOnlyWhenThereIsOne) {
+    game.http().reply("sddailyforumlist", 200,
+                      forumReply({R"({"id":20240315,"postnum":2,"lastsender":"QWRh","lastsenderhead":12,)"
+                                  R"("lasttime":1710500000})",
+                                  R"({"id":20240314,"postnum":0,"lastsender":"","lastsenderhead":3,)"
+                                  R"("lasttime":1710400000})"},
+                                 false));
+    openPage(SdPostAndCommentList::createDailyForumScene());
+    EXPECT_TRUE(game.showsText("Ada") && game.showsPicture("default-head.png"));
+    EXPECT_TRUE(game.showsText("2024/03/14"));
+    EXPECT_FALSE(game.showsPicture("p3.png"));
+}
+
 TEST_F(Forum, WritingAndPlayingAskForAnAccount) {
     openPosts();
     press("HELP_SCENE_START");
