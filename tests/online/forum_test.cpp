@@ -1,7 +1,9 @@
 #include "engine/widgets/edit_box.h"
+#include "engine/widgets/table_view.h"
 #include "online/forum/sd_post_and_comment_list.h"
 #include "online/online_fixture.h"
 #include "play/hello_world.h"
+#include "ui/widgets/indicators.h"
 
 namespace sudoku::online {
 namespace {
@@ -94,6 +96,13 @@ TEST_F(Forum, ARefusedPageIsAFailureAndNotAnEmptyForum) {
     chooseFromMenu("SD_FORUM_LIST_REFRESH_BTN");
     EXPECT_TRUE(shows("SD_FORUM_LIST_EMPTY"));
     EXPECT_FALSE(shows(failureKey));
+}
+
+TEST_F(Forum, ADayWithoutPostsSaysSoInTheMiddleOfItsList) {
+    game.http().reply("sdpostlist", 200, forumReply({}, false));
+    openPosts();
+    ASSERT_TRUE(shows("SD_FORUM_LIST_EMPTY"));
+    EXPECT_NEAR(game.shown<ErrorLayer>().frame().center().y, game.shown<TableView>().frame().center().y, 1);
 }
 
 TEST_F(Forum, ARefreshDropsThePageInFlight) {
