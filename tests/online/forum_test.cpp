@@ -1,7 +1,9 @@
 #include "engine/widgets/edit_box.h"
+#include "engine/widgets/table_view.h"
 #include "online/forum/sd_post_and_comment_list.h"
 #include "online/online_fixture.h"
 #include "play/hello_world.h"
+#include "ui/widgets/indicators.h"
 
 namespace sudoku::online {
 namespace {
@@ -48,6 +50,19 @@ TEST_F(Forum, OnlyTheTopTopicIsTodaysChallenge) {
     }
 }
 
+TEST_F(Forum, ATopicShowsItsLastPosterOnlyWhenThereIsOne) {
+    game.http().reply("sddailyforumlist", 200,
+                      forumReply({R"({"id":20240315,"postnum":2,"lastsender":"QWRh","lastsenderhead":12,)"
+                                  R"("lasttime":1710500000})",
+                                  R"({"id":20240314,"postnum":0,"lastsender":"","lastsenderhead":3,)"
+                                  R"("lasttime":1710400000})"},
+                                 false));
+    openPage(SdPostAndCommentList::createDailyForumScene());
+    EXPECT_TRUE(game.showsText("Ada") && game.showsPicture("default-head.png"));
+    EXPECT_TRUE(game.showsText("2024/03/14"));
+    EXPECT_FALSE(game.showsPicture("p3.png"));
+}
+
 TEST_F(Forum, WritingAndPlayingAskForAnAccount) {
     openPosts();
     press("HELP_SCENE_START");
@@ -81,6 +96,13 @@ TEST_F(Forum, ARefusedPageIsAFailureAndNotAnEmptyForum) {
     chooseFromMenu("SD_FORUM_LIST_REFRESH_BTN");
     EXPECT_TRUE(shows("SD_FORUM_LIST_EMPTY"));
     EXPECT_FALSE(shows(failureKey));
+}
+
+TEST_F(Forum, ADayWithoutPostsSaysSoInTheMiddleOfItsList) {
+    game.http().reply("sdpostlist", 200, forumReply({}, false));
+    openPosts();
+    ASSERT_TRUE(shows("SD_FORUM_LIST_EMPTY"));
+    EXPECT_NEAR(game.shown<ErrorLayer>().frame().center().y, game.shown<TableView>().frame().center().y, 1);
 }
 
 TEST_F(Forum, ARefreshDropsThePageInFlight) {

@@ -63,8 +63,7 @@ void LoginScene::addInputRows(const Node* above, float gap, float messageGap) {
     passwordRow_->setPasswordInput();
     hangBelow(passwordRow_, nameRow_, rowGap);
 
-    const Size box(width() - messageIndent - pageMargin,
-                   Typesetter::lineHeight(messageFontSize) + messagePadding);
+    const Size box(width() - messageIndent, Typesetter::lineHeight(messageFontSize) + messagePadding);
     messageLine_ = add<Label>("", messageFontSize, messageColor);
     messageLine_->setBox(box);
     messageLine_->shrinkToFit(box);

@@ -32,7 +32,7 @@ class RegistrationScene::OptionRow : public ThemedColorLayer {
 public:
     OptionRow(Size size, std::string_view iconName, std::string_view prompt)
         : ThemedColorLayer(ColorDef::getTextInputBackColor, Rect({}, size)),
-          label_(add<ThemedLabel>(prompt, optionFontSize, formPromptColor)) {
+          label_(add<ThemedLabel>(prompt, optionFontSize, ColorDef::getTextInputPlaceholderColor)) {
         Node* icon = add<ThemedSprite>(iconName);
         alignLeft(icon, pageMargin);
         alignCenterY(icon, height() / 2);

@@ -84,7 +84,7 @@ void DailySudokuScene::startLayout() {
     hangBelow(preview, description, previewGap);
 
     Node* forum =
-        addChild(makeLinkButton({contentWidth(), forumHeight}, "SD_FORUM_DAILY_ENTRY", forumFontSize,
+        addChild(makeLinkButton({width(), forumHeight}, "SD_FORUM_DAILY_ENTRY", forumFontSize,
                                 [this] { clickAndOpen(SdPostAndCommentList::createDailyForumScene); }));
     hangBelow(forum, preview, forumGap);
     Node* play = addChild(makeMainButton("DAILY_SUDOKU_DIALOG_BTN_PLAY", [this] { playNow(); }));

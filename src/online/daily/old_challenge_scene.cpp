@@ -69,8 +69,7 @@ void OldChallengeScene::didReceiveDate(const HttpReply& reply) {
 
 void OldChallengeScene::startLayoutScene(const std::string& today) {
     const auto addHeading = [this](const char* key, float fontSize) {
-        // The calendar's own title colour is the same blue, except at midnight, where it cannot be read.
-        return addChild(makeCaption(getLocalString(key), fontSize, ColorDef::getCommonBlueColor));
+        return addChild(makeCaption(getLocalString(key), fontSize, ColorDef::getOldChallengeDateTitleColor));
     };
     Node* title = addHeading("OLD_DAILY_CHALLENGE_LAST_ONES", titleFontSize);
     hangBelow(title, header_, titleGap);

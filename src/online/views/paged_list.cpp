@@ -92,7 +92,7 @@ void PagedList::showPage(int page, ListPage<ListRow> content) {
 
     message_->setVisible(false);
     if (rows_.empty() && source_.emptyTextKey)
-        showMessage(getLocalString(source_.emptyTextKey), size().center());
+        showMessage(getLocalString(source_.emptyTextKey));
 }
 
 // Where the player was, and half a row on, to show that more has come.
@@ -105,7 +105,7 @@ float PagedList::offsetAtNewRows(int entryCount, float addedHeight) const {
 
 void PagedList::showFailure(int page) {
     if (page == 0) {
-        showMessage(failureText(), statusCenter_);
+        showMessage(failureText());
         return;
     }
     // Brings the list to rest: the last steps of a bounce would each ask, and fail, again.
@@ -113,9 +113,9 @@ void PagedList::showFailure(int page) {
     InforNotifyLayer::showText(failureText());
 }
 
-void PagedList::showMessage(std::string_view text, Point center) {
+void PagedList::showMessage(std::string_view text) {
     message_->setText(text);
-    centerAt(message_, center);
+    centerAt(message_, statusCenter_);
     message_->setVisible(true);
 }
 

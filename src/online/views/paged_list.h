@@ -52,7 +52,7 @@ public:
     /// `frame` is the part of the screen that the rows take.
     PagedList(const Rect& frame, ListSource source);
 
-    /// Where the spinner and the failure text stand; the middle of the screen at first.
+    /// Where the spinner, the failure and the empty list's text stand; the middle of the screen at first.
     void setStatusCenter(Point center);
 
     /// Hides the rows, drops the request under way, and asks for the first page again after `delay`.
@@ -68,7 +68,7 @@ private:
     void showPage(int page, ListPage<ListRow> content);
     float offsetAtNewRows(int entryCount, float addedHeight) const;
     void showFailure(int page);
-    void showMessage(std::string_view text, Point center);
+    void showMessage(std::string_view text);
 
     const ListRow& recordAt(int index) const;
     float rowHeight(int index) const override { return recordAt(index).height; }
