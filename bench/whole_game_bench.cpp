@@ -95,6 +95,8 @@ FIGURE(Tours, "game: heap growth over 200 rounds of every page, after the first"
     const auto round = [&] {
         takeTheTour(game);
         game.forgetHistory();
+        // The texture cache is bounded, but where a round ends in its sweeps would hide or feign a leak.
+        game.forgetTextures();
         return heapMegabytes();
     };
     const double first = round();

@@ -387,6 +387,11 @@ void Driver::forgetHistory() {
     state_->host.calls.clear();
 }
 
+void Driver::forgetTextures() {
+    if (state_->output)
+        state_->output->canvas.forgetTextures();
+}
+
 void Driver::allowMissingResources() {
     state_->allowsMissingResources = true;
 }

@@ -144,6 +144,8 @@ public:
     std::vector<std::string> log() const;
     /// Empties the log and the lists of requests, sounds and host calls, which only ever grow.
     void forgetHistory();
+    /// Lets the drawing's texture cache go, which fills to its bound and empties in sweeps.
+    void forgetTextures();
     /// For a test about a missing picture or text.
     void allowMissingResources();
 
