@@ -153,6 +153,10 @@ void MainLoop::handle(const SDL_Event& event) {
         canvas_.forgetTextures();
         runtime_.requestDrawing();
         break;
+    case SDL_RENDER_TARGETS_RESET:
+        canvas_.redrawWhole();
+        runtime_.requestDrawing();
+        break;
     default: break;
     }
 }
@@ -164,8 +168,12 @@ void MainLoop::handleWindow(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_FOCUS_GAINED:
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_RESTORED: runtime_.enterForeground(); break;
+    // The frame persists in our hands, but whatever the window showed of it may be gone.
     case SDL_WINDOWEVENT_EXPOSED:
-    case SDL_WINDOWEVENT_SIZE_CHANGED: runtime_.requestDrawing(); break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        canvas_.redrawWhole();
+        runtime_.requestDrawing();
+        break;
     default: break;
     }
 }

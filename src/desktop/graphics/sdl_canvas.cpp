@@ -33,11 +33,6 @@ Color tinted(Color color, Color tint) {
     return {times(color.r, tint.r), times(color.g, tint.g), times(color.b, tint.b), times(color.a, tint.a)};
 }
 
-bool covers(const PixelRect& outer, const PixelRect& inner) {
-    return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.width >= inner.x + inner.width &&
-           outer.y + outer.height >= inner.y + inner.height;
-}
-
 std::optional<Color> plainColorOf(const Bitmap& bitmap, const PixelRect& part) {
     if (part.x < 0 || part.y < 0 || part.x + part.width > bitmap.width ||
         part.y + part.height > bitmap.height)
@@ -72,33 +67,104 @@ std::size_t SdlCanvas::Stamp::byteCount() const {
 }
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, PictureFiles& pictures, PangoTypesetter& typesetter)
-    : renderer_(renderer), pictures_(pictures), typesetter_(typesetter) {}
+    : renderer_(renderer), pictures_(pictures), typesetter_(typesetter) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_, &info);
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    if (info.flags & SDL_RENDERER_SOFTWARE)
+        softwareWindow_ = window;
+    else
+        keepsFrameInTexture_ = window != nullptr;
+}
 
 void SdlCanvas::drawFrame(Runtime& runtime) {
     ++frame_;
-    SDL_GetRendererOutputSize(renderer_, &output_.width, &output_.height);
-    viewport_ = letterbox(runtime.visibleSize(), output_.width, output_.height);
-    hasBegun_ = false;
+    PixelRect output;
+    SDL_GetRendererOutputSize(renderer_, &output.width, &output.height);
+    const PixelRect viewport = letterbox(runtime.visibleSize(), output.width, output.height);
+    // A new size leaves nothing of the old picture in place, and the bars move too.
+    if (output != output_ || viewport != viewport_)
+        isWholeDue_ = true;
+    output_ = output;
+    viewport_ = viewport;
+    SDL_SetRenderTarget(renderer_, screenTarget());
+    record_.clear();
+    setClip(viewport_);
     runtime.draw(*this);
-    clearIfDue();
-    SDL_RenderPresent(renderer_);
+    std::optional<std::vector<PixelRect>> areas;
+    if (!std::exchange(isWholeDue_, false))
+        areas = record_.changesSince(lastRecord_, viewport_);
+    pixelsLastDrawn_ = 0;
+    if (!areas) {
+        paintRegion(output_, true);
+    } else {
+        for (const PixelRect& area : *areas)
+            paintRegion(area, false);
+    }
+    present(areas);
+    std::swap(record_, lastRecord_);
     dropStaleStamps();
 }
 
+void SdlCanvas::paintRegion(const PixelRect& region, bool isWhole) {
+    region_ = region;
+    pixelsLastDrawn_ += region.area();
+    hasBegun_ = false;
+    for (const Drawing& drawing : record_.drawings()) {
+        if (isWhole || !drawing.reach.intersection(region_).isEmpty())
+            paint(drawing);
+    }
+    clearIfDue();
+}
+
+void SdlCanvas::paint(const Drawing& drawing) {
+    switch (drawing.kind) {
+    case Drawing::Kind::Fill:
+        applyClip(drawing.clip);
+        paintFill(drawing.area, drawing.color);
+        break;
+    case Drawing::Kind::Picture: {
+        applyClip(drawing.clip);
+        const Key key{drawing.source, 0, paired(drawing.part.x, drawing.part.y),
+                      paired(drawing.part.width, drawing.part.height),
+                      paired(drawing.area.width, drawing.area.height)};
+        paintStamp(
+            stampFor(key, [&] { return makePictureStamp(*drawing.picture, drawing.part, drawing.area); }),
+            drawing.area, drawing.color);
+        break;
+    }
+    case Drawing::Kind::Text:
+        applyClip(drawing.clip);
+        // A text has a texture in each of its colours. The software renderer blends an untinted texture
+        // several times faster than a tinted one, and a full 16x16 board draws 4,096 notes; emoji stay emoji.
+        paintStamp(textStamp(*drawing.block, drawing.area, scaleStepsOf(drawing.scale), drawing.color),
+                   drawing.area, colors::white.withAlpha(drawing.color.a));
+        break;
+    case Drawing::Kind::BeginOverlay: paintBeginOverlay(); break;
+    case Drawing::Kind::EndOverlay: paintEndOverlay(drawing.color.a); break;
+    }
+}
+
 // Most frames begin with an opaque background over the whole game, and clearing the frame first would then
-// only cost time: a frame is cleared at its first drawing unless that drawing covers the game.
+// only cost time: a region is cleared at its first drawing unless that drawing covers it.
 void SdlCanvas::clearIfDue(const PixelRect* opaqueFill) {
     if (std::exchange(hasBegun_, true))
         return;
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    if (!opaqueFill || !covers(*opaqueFill, viewport_) || !covers(clip_, viewport_)) {
+    const PixelRect game = region_.intersection(viewport_);
+    const bool isCovered = opaqueFill && opaqueFill->covers(game) && clip_.covers(game);
+    if (region_ != output_) {
+        const SDL_Rect area = toSdl(region_);
+        if (!isCovered)
+            SDL_RenderFillRect(renderer_, &area);
+    } else if (!isCovered) {
         SDL_RenderClear(renderer_);
     } else {
         // The black bars around the game.
-        const int right = viewport_.x + viewport_.width;
-        const int bottom = viewport_.y + viewport_.height;
+        const int right = viewport_.right();
+        const int bottom = viewport_.bottom();
         const SDL_Rect bars[] = {{0, 0, output_.width, viewport_.y},
                                  {0, bottom, output_.width, output_.height - bottom},
                                  {0, 0, viewport_.x, output_.height},
@@ -108,13 +174,49 @@ void SdlCanvas::clearIfDue(const PixelRect* opaqueFill) {
                 SDL_RenderFillRect(renderer_, &bar);
         }
     }
-    setClip(clip_);
+    applyClip(clip_);
+}
+
+SDL_Texture* SdlCanvas::screenTarget() {
+    if (!keepsFrameInTexture_)
+        return nullptr;
+    PixelRect size;
+    if (keptFrame_)
+        SDL_QueryTexture(keptFrame_.get(), nullptr, nullptr, &size.width, &size.height);
+    if (!keptFrame_ || size != output_) {
+        keptFrame_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET,
+                                           output_.width, output_.height));
+        isWholeDue_ = true;
+    }
+    return keptFrame_.get();
+}
+
+void SdlCanvas::present(const std::optional<std::vector<PixelRect>>& areas) {
+    if (keptFrame_) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetTextureBlendMode(keptFrame_.get(), SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer_, keptFrame_.get(), nullptr, nullptr);
+        SDL_RenderPresent(renderer_);
+    } else if (softwareWindow_ && areas) {
+        // Only what changed goes to the window.
+        SDL_RenderFlush(renderer_);
+        std::vector<SDL_Rect> rects;
+        for (const PixelRect& area : *areas)
+            rects.push_back(toSdl(area));
+        if (!rects.empty())
+            SDL_UpdateWindowSurfaceRects(softwareWindow_, rects.data(), static_cast<int>(rects.size()));
+    } else {
+        SDL_RenderPresent(renderer_);
+    }
 }
 
 void SdlCanvas::forgetTextures() {
     stamps_.clear();
     stampBytes_ = 0;
     overlay_.reset();
+    keptFrame_.reset();
+    isWholeDue_ = true;
 }
 
 void SdlCanvas::dropStaleStamps() {
@@ -138,13 +240,71 @@ void SdlCanvas::dropStaleStamps() {
     }
 }
 
+// The renderer clips to at least one pixel, so a drawing may reach that far.
 void SdlCanvas::setClip(const PixelRect& clip) {
+    clip_ = {clip.x, clip.y, std::max(clip.width, 1), std::max(clip.height, 1)};
+}
+
+void SdlCanvas::applyClip(const PixelRect& clip) {
     clip_ = clip;
-    const SDL_Rect area = toSdl({clip.x, clip.y, std::max(clip.width, 1), std::max(clip.height, 1)});
+    const SDL_Rect area = toSdl(clip.intersection(region_));
     SDL_RenderSetClipRect(renderer_, &area);
 }
 
 void SdlCanvas::fill(const PixelRect& area, Color color) {
+    if (color.a == 0 || area.isEmpty())
+        return;
+    record_.add({.kind = Drawing::Kind::Fill,
+                 .area = area,
+                 .clip = clip_,
+                 .reach = area.intersection(clip_),
+                 .color = color});
+}
+
+void SdlCanvas::drawPicture(const Picture& picture, const PixelRect& part, const PixelRect& area,
+                            Color tint) {
+    if (area.isEmpty())
+        return;
+    record_.add({.kind = Drawing::Kind::Picture,
+                 .area = area,
+                 .clip = clip_,
+                 .reach = area.intersection(clip_),
+                 .color = tint,
+                 .part = part,
+                 .source = reinterpret_cast<std::uintptr_t>(&picture),
+                 .picture = &picture});
+}
+
+void SdlCanvas::drawText(const TextBlock& block, const PixelRect& area, float scale, Color tint) {
+    const int steps = scaleStepsOf(scale);
+    if (steps <= 0)
+        return;
+    // A text's ink may pass its box, as an italic or an accent does, and that is where it reaches.
+    const PixelRect ink = textStamp(block, area, steps, tint).area;
+    record_.add(
+        {.kind = Drawing::Kind::Text,
+         .area = area,
+         .clip = clip_,
+         .reach = PixelRect{area.x + ink.x, area.y + ink.y, ink.width, ink.height}.intersection(clip_),
+         .color = tint,
+         .source = block.id,
+         .scale = scale,
+         .block = &block});
+}
+
+void SdlCanvas::beginOverlay() {
+    record_.add({.kind = Drawing::Kind::BeginOverlay});
+}
+
+void SdlCanvas::endOverlay(std::uint8_t opacity) {
+    record_.add({.kind = Drawing::Kind::EndOverlay, .color = colors::black.withAlpha(opacity)});
+}
+
+int SdlCanvas::scaleStepsOf(float scale) {
+    return static_cast<int>(std::lround(scale * scaleSteps));
+}
+
+void SdlCanvas::paintFill(const PixelRect& area, Color color) {
     if (color.a == 0 || area.width <= 0 || area.height <= 0)
         return;
     clearIfDue(color.a == 255 ? &area : nullptr);
@@ -187,10 +347,10 @@ const SdlCanvas::Stamp& SdlCanvas::stampFor(const Key& key, Maker maker) {
     return stamp;
 }
 
-void SdlCanvas::drawStamp(const Stamp& stamp, const PixelRect& at, Color tint) {
+void SdlCanvas::paintStamp(const Stamp& stamp, const PixelRect& at, Color tint) {
     const PixelRect area{at.x + stamp.area.x, at.y + stamp.area.y, stamp.area.width, stamp.area.height};
     if (!stamp.texture) {
-        fill(area, tinted(stamp.plainColor, tint));
+        paintFill(area, tinted(stamp.plainColor, tint));
         return;
     }
     clearIfDue();
@@ -200,13 +360,6 @@ void SdlCanvas::drawStamp(const Stamp& stamp, const PixelRect& at, Color tint) {
     SDL_SetTextureColorMod(stamp.texture.get(), tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(stamp.texture.get(), tint.a);
     SDL_RenderCopy(renderer_, stamp.texture.get(), nullptr, &target);
-}
-
-void SdlCanvas::drawPicture(const Picture& picture, const PixelRect& part, const PixelRect& area,
-                            Color tint) {
-    const Key key{reinterpret_cast<std::uintptr_t>(&picture), 0, paired(part.x, part.y),
-                  paired(part.width, part.height), paired(area.width, area.height)};
-    drawStamp(stampFor(key, [&] { return makePictureStamp(picture, part, area); }), area, tint);
 }
 
 const SdlCanvas::Stamp& SdlCanvas::textStamp(const TextBlock& block, const PixelRect& area, int steps,
@@ -223,16 +376,7 @@ const SdlCanvas::Stamp& SdlCanvas::textStamp(const TextBlock& block, const Pixel
     });
 }
 
-void SdlCanvas::drawText(const TextBlock& block, const PixelRect& area, float scale, Color tint) {
-    const auto steps = static_cast<int>(std::lround(scale * scaleSteps));
-    if (steps <= 0)
-        return;
-    // A text has a texture in each of its colours. The software renderer blends an untinted texture several
-    // times faster than a tinted one, and a full 16x16 board draws 4,096 notes; emoji stay emoji, too.
-    drawStamp(textStamp(block, area, steps, tint), area, colors::white.withAlpha(tint.a));
-}
-
-void SdlCanvas::beginOverlay() {
+void SdlCanvas::paintBeginOverlay() {
     clearIfDue();
     PixelRect size;
     if (overlay_)
@@ -242,13 +386,13 @@ void SdlCanvas::beginOverlay() {
                                          output_.width, output_.height));
     overlayFrame_ = frame_;
     SDL_SetRenderTarget(renderer_, overlay_.get());
-    setClip(viewport_);
-    fill(viewport_, colors::black);
+    applyClip(viewport_);
+    paintFill(viewport_, colors::black);
 }
 
-void SdlCanvas::endOverlay(std::uint8_t opacity) {
-    SDL_SetRenderTarget(renderer_, nullptr);
-    setClip(viewport_);
+void SdlCanvas::paintEndOverlay(std::uint8_t opacity) {
+    SDL_SetRenderTarget(renderer_, keptFrame_.get());
+    applyClip(viewport_);
     SDL_SetTextureBlendMode(overlay_.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureAlphaMod(overlay_.get(), opacity);
     SDL_RenderCopy(renderer_, overlay_.get(), nullptr, nullptr);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop/graphics/frame_record.h"
 #include "desktop/graphics/pango_typesetter.h"
 #include "desktop/graphics/picture_files.h"
 #include "desktop/owned.h"
@@ -15,16 +16,25 @@ class Runtime;
 
 /// Draws frames with an SDL renderer. Pictures and texts become textures at exactly their size on screen,
 /// so the renderer never scales; the textures least recently drawn go when there are too many.
+///
+/// A frame is first noted down, then set against the one before, and only the areas where the two differ
+/// are drawn again, into a picture that persists between frames: the renderer's own output where it keeps
+/// it, as the software renderer does, and a texture of ours elsewhere.
 class SdlCanvas : public Canvas {
 public:
     SdlCanvas(SDL_Renderer* renderer, PictureFiles& pictures, PangoTypesetter& typesetter);
 
     /// Draws the game as large as the output allows, with black bars around it, and presents it.
     void drawFrame(Runtime& runtime);
+    /// The next frame is drawn whole, as after the output has lost its picture.
+    void redrawWhole() { isWholeDue_ = true; }
     /// For a renderer that has lost them.
     void forgetTextures();
     std::size_t textureCount() const { return stamps_.size(); }
+    /// How many pixels the last frame drew again.
+    std::int64_t pixelsLastDrawn() const { return pixelsLastDrawn_; }
 
+    // Noting a frame down.
     PixelRect viewport() const override { return viewport_; }
     void setClip(const PixelRect& clip) override;
     void fill(const PixelRect& area, Color color) override;
@@ -59,23 +69,45 @@ private:
     template <class Maker>
     const Stamp& stampFor(const Key& key, Maker maker);
     const Stamp& textStamp(const TextBlock& block, const PixelRect& area, int steps, Color color);
-    void drawStamp(const Stamp& stamp, const PixelRect& at, Color tint);
-    /// Before the first drawing of a frame; `opaqueFill` is what that drawing fills.
+    static int scaleStepsOf(float scale);
+
+    // Drawing what was noted down.
+    void paintRegion(const PixelRect& region, bool isWhole);
+    void paint(const Drawing& drawing);
+    void applyClip(const PixelRect& clip);
+    void paintFill(const PixelRect& area, Color color);
+    void paintStamp(const Stamp& stamp, const PixelRect& at, Color tint);
+    void paintBeginOverlay();
+    void paintEndOverlay(std::uint8_t opacity);
+    /// Before the first drawing in a region; `opaqueFill` is what that drawing fills.
     void clearIfDue(const PixelRect* opaqueFill = nullptr);
+    SDL_Texture* screenTarget();
+    void present(const std::optional<std::vector<PixelRect>>& areas);
     void dropStaleStamps();
 
     SDL_Renderer* renderer_;
     PictureFiles& pictures_;
     PangoTypesetter& typesetter_;
+    /// Where the software renderer's output can be shown a part at a time.
+    SDL_Window* softwareWindow_ = nullptr;
+    /// Other renderers forget their output once it is presented, so the frame is kept in a texture.
+    bool keepsFrameInTexture_ = false;
+    Texture keptFrame_;
     PixelRect output_;
     PixelRect viewport_;
     PixelRect clip_;
+    /// The part of the output being drawn again.
+    PixelRect region_;
+    FrameRecord record_;
+    FrameRecord lastRecord_;
+    bool isWholeDue_ = true;
+    std::int64_t pixelsLastDrawn_ = 0;
     std::unordered_map<Key, Stamp, KeyHash> stamps_;
     std::size_t stampBytes_ = 0;
     std::uint64_t frame_ = 0;
     Texture overlay_;
     std::uint64_t overlayFrame_ = 0;
-    /// Whether the frame's first drawing has come, and with it the clearing.
+    /// Whether the region's first drawing has come, and with it the clearing.
     bool hasBegun_ = false;
 };
 

@@ -2,6 +2,8 @@
 
 #include "engine/core/geometry.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +16,27 @@ struct PixelRect {
     int y = 0;
     int width = 0;
     int height = 0;
+
+    int right() const { return x + width; }
+    int bottom() const { return y + height; }
+    bool isEmpty() const { return width <= 0 || height <= 0; }
+    std::int64_t area() const { return isEmpty() ? 0 : std::int64_t{width} * height; }
+    bool covers(const PixelRect& other) const {
+        return x <= other.x && y <= other.y && right() >= other.right() && bottom() >= other.bottom();
+    }
+    PixelRect intersection(const PixelRect& other) const {
+        const int left = std::max(x, other.x);
+        const int top = std::max(y, other.y);
+        return {left, top, std::min(right(), other.right()) - left, std::min(bottom(), other.bottom()) - top};
+    }
+    /// The smallest rectangle around both; an empty one adds nothing.
+    PixelRect bounding(const PixelRect& other) const {
+        if (isEmpty() || other.isEmpty())
+            return isEmpty() ? other : *this;
+        const int left = std::min(x, other.x);
+        const int top = std::min(y, other.y);
+        return {left, top, std::max(right(), other.right()) - left, std::max(bottom(), other.bottom()) - top};
+    }
 
     bool operator==(const PixelRect&) const = default;
 };

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/platform/graphics.h"
+
+#include <optional>
+#include <vector>
+
+namespace sudoku {
+
+/// One drawing of a frame, in the pixels of the output, with everything that decides how it looks.
+struct Drawing {
+    enum class Kind { Fill, Picture, Text, BeginOverlay, EndOverlay };
+
+    Kind kind = Kind::Fill;
+    PixelRect area;
+    PixelRect clip;
+    /// Every pixel that the drawing may touch: its area or its text's ink, within the clip.
+    PixelRect reach;
+    /// A fill's colour, a picture's tint, a text's colour; an overlay's opacity is in its alpha.
+    Color color;
+    PixelRect part;
+    /// Which picture or text; two drawings of the same one look the same.
+    std::uintptr_t source = 0;
+    float scale = 0;
+    /// For drawing it again in the same frame only: a later frame's texts may be gone.
+    const Picture* picture = nullptr;
+    const TextBlock* block = nullptr;
+
+    bool looksLike(const Drawing& other) const;
+};
+
+/// What a frame drew, in order. Set against the frame before, it tells where the two may differ: outside
+/// those areas every pixel sees the same drawings in the same order, so it keeps its colour.
+class FrameRecord {
+public:
+    void add(const Drawing& drawing);
+    void clear();
+    const std::vector<Drawing>& drawings() const { return drawings_; }
+
+    /// The areas to draw again within `screen`, or nothing when the whole screen had better be drawn.
+    std::optional<std::vector<PixelRect>> changesSince(const FrameRecord& before,
+                                                       const PixelRect& screen) const;
+
+private:
+    std::vector<Drawing> drawings_;
+    bool hasOverlay_ = false;
+};
+
+} // namespace sudoku
