@@ -320,6 +320,26 @@ void Driver::render() {
     state_->output->canvas.drawFrame(runtime());
 }
 
+void Driver::redrawWhole() {
+    if (state_->output)
+        state_->output->canvas.redrawWhole();
+}
+
+std::int64_t Driver::pixelsLastDrawn() const {
+    return state_->output ? state_->output->canvas.pixelsLastDrawn() : 0;
+}
+
+std::vector<std::uint32_t> Driver::picture() {
+    render();
+    const SDL_Surface& surface = *state_->output->surface;
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* row = static_cast<const std::uint32_t*>(surface.pixels) + y * surface.pitch / 4;
+        pixels.insert(pixels.end(), row, row + surface.w);
+    }
+    return pixels;
+}
+
 Color Driver::pixelAt(Point location) {
     render();
     const SDL_Surface& surface = *state_->output->surface;

@@ -124,8 +124,15 @@ public:
         return *node;
     }
 
-    /// Really draws a frame, 960 pixels high, with the software renderer.
+    /// Really draws a frame, 960 pixels high, with the software renderer. Like the window, it draws again
+    /// only where something changed, into the picture of the frame before.
     void render();
+    /// Draws every pixel of the next frame.
+    void redrawWhole();
+    /// Of the last frame drawn.
+    std::int64_t pixelsLastDrawn() const;
+    /// Renders, and gives every pixel of the picture, row by row from the top.
+    std::vector<std::uint32_t> picture();
     Color pixelAt(Point location);
     void saveScreenshot(const std::string& path);
     std::size_t textureCount() const;

@@ -1,6 +1,9 @@
 #include "engine/engine_fixture.h"
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
+#include "engine/widgets/scroll_view.h"
+
+#include <fmt/format.h>
 
 #include <set>
 
@@ -110,6 +113,89 @@ TEST_F(Drawing, RichTextColoursEachRun) {
     label->setPosition(700, 700);
     EXPECT_EQ(driver.pixelAt({700 - label->width() / 4, 700}), red);
     EXPECT_EQ(driver.pixelAt({700 + label->width() / 4, 700}), blue);
+}
+
+/// Draws each change as the window does, only where it changed, then the same frame whole, and compares.
+class PartialDrawing : public EngineTest {
+protected:
+    /// The share of the screen that the change drew again.
+    double expectLikeWhole(std::string_view change) {
+        const std::vector<std::uint32_t> inPart = driver.picture();
+        const auto share = static_cast<double>(driver.pixelsLastDrawn()) / static_cast<double>(inPart.size());
+        driver.redrawWhole();
+        const std::vector<std::uint32_t> whole = driver.picture();
+        std::size_t differing = 0;
+        std::size_t first = 0;
+        for (std::size_t index = whole.size(); index-- > 0;) {
+            if (inPart[index] != whole[index]) {
+                ++differing;
+                first = index;
+            }
+        }
+        const std::size_t width = whole.size() / 960;
+        EXPECT_EQ(differing, 0U) << change << ", first at pixel " << first % width << ", " << first / width;
+        return share;
+    }
+};
+
+TEST_F(PartialDrawing, GivesTheSamePictureAsAWholeFrame) {
+    for (const std::string theme : {"default", "sunset", "midnight"}) {
+        SCOPED_TRACE(theme);
+        const auto picture = [&](const std::string& name) { return fmt::format("image/{}/{}", theme, name); };
+        page->removeAllChildren();
+        page->add<ColorLayer>(colors::white);
+        Label* clock = page->add<Label>("12:34", 60, colors::black);
+        clock->setPosition(700, 2400);
+        // Stacked marks reach well beyond the line's box.
+        Label* marked = page->add<Label>("A\u0303\u0303\u0303", 80, colors::black);
+        marked->setPosition(300, 2000);
+        Sprite* below = page->add<Sprite>(picture("blue-btn.png"));
+        below->setPosition(700, 1800);
+        Sprite* above = page->add<Sprite>(picture("close-btn.png"));
+        above->setPosition(760, 1820);
+        NineSlice* panel = page->add<NineSlice>(picture("dlg-back.png"), Size(600, 300));
+        panel->setPosition(400, 1400);
+        auto* list = page->add<ScrollView>(Size(600, 500));
+        list->setPosition(700, 600);
+        list->setContentSize({600, 1500});
+        for (int row = 0; row < 10; ++row)
+            list->content()
+                ->add<Label>(fmt::format("Row {}", row), 64, blue)
+                ->setPosition(300, 75 + row * 150);
+        Layer* faded = page->add<Layer>(Size(400, 400));
+        faded->setPosition(100, 100);
+        faded->setCascadesOpacity(true);
+        faded->add<ColorLayer>(red, Size(200, 200));
+        faded->add<Sprite>(picture("erase-btn.png"))->setPosition(200, 200);
+        expectLikeWhole("the first frame");
+
+        EXPECT_EQ(expectLikeWhole("no change"), 0);
+        clock->setText("12:35");
+        EXPECT_LT(expectLikeWhole("a new time"), 0.01);
+        marked->setText("B\u0303\u0303");
+        expectLikeWhole("a text whose ink passes its box");
+        above->setPosition(820, 1780);
+        expectLikeWhole("a picture moved");
+        above->setZOrder(-1);
+        expectLikeWhole("a picture put beneath another");
+        panel->setSize({500, 360});
+        panel->setColor(blue);
+        expectLikeWhole("a nine-slice grown and tinted");
+        list->setOffset(-333);
+        expectLikeWhole("a list scrolled under its clip");
+        list->content()->children()[8]->setVisible(false);
+        expectLikeWhole("a row hidden inside the clip");
+        faded->setOpacity(120);
+        expectLikeWhole("a parent faded with its children");
+        faded->setScale(1.3F);
+        expectLikeWhole("a parent scaled with its children");
+        below->removeFromParent();
+        expectLikeWhole("a picture removed");
+        faded->add<Label>("new", 50, red)->setPosition(50, 50);
+        expectLikeWhole("a child added");
+        clock->setColor(red);
+        expectLikeWhole("a text recoloured");
+    }
 }
 
 } // namespace
