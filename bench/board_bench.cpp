@@ -23,8 +23,10 @@ TIMING(NotesFrame, "board: a frame of 16x16 with all 4,096 notes", atMost(4, "ms
     host.load(GridSizeType::Sixteen, boardFullOfNotes());
     host.board->selectCell(5, 5);
     driver.render();
-    for (auto _ : state)
+    for (auto _ : state) {
+        driver.redrawWhole();
         driver.render();
+    }
 }
 
 FIGURE(PinchFrame, "board: such a frame while pinching", atMost(8, "ms")) {

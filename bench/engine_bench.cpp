@@ -68,8 +68,10 @@ TIMING(SmallLabels, "engine: a frame of 2,500 small labels", atMost(4, "ms")) {
     Driver driver = EmptyApplication::launch();
     fillWithLabels(*runtime().scenes().running(), 50, 50);
     driver.render();
-    for (auto _ : state)
+    for (auto _ : state) {
+        driver.redrawWhole();
         driver.render();
+    }
 }
 
 FIGURE(Transition, "engine: a frame of the dearest kind of transition", atMost(8, "ms")) {

@@ -47,4 +47,20 @@ FIGURE(LaterNewGame, "play: a later new game on screen, slowest level", atMost(1
     return slowestNewGame(game);
 }
 
+FIGURE(ClockFrame, "play: a frame where only the clock changed, against a whole one", atMost(0.1, "times")) {
+    constexpr int seconds = 30;
+    Game game = atDrawnMainPage();
+    std::vector<double> ticks;
+    std::vector<double> wholes;
+    for (int second = 0; second < seconds; ++second) {
+        game.wait(1s);
+        ticks.push_back(millisecondsOf([&] { game.render(); }));
+        game.redrawWhole();
+        wholes.push_back(millisecondsOf([&] { game.render(); }));
+    }
+    std::ranges::sort(ticks);
+    std::ranges::sort(wholes);
+    return ticks[seconds / 2] / wholes[seconds / 2];
+}
+
 } // namespace sudoku

@@ -34,10 +34,10 @@ double proportionalMegabytes(const RealGame& game) {
 
 /// Measures the real executable on its main page, with a 9x9 game and the clock running.
 template <class Measure>
-double onTheMainPage(Measure measure) {
+double onTheMainPage(Measure measure, int width = 540, int height = 960) {
     const TemporaryFolder folder;
     Game::atMainPage({.dataFolder = folder.path()}).quit();
-    const VirtualDisplay display;
+    const VirtualDisplay display(width, height);
     RealGame game(display, folder.path());
     if (!game.reachesLevel(1) || !game.reachesLevel(1))
         return INFINITY;
@@ -67,12 +67,13 @@ FIGURE(FirstFrame, "game: start to first frame, median of 5", atMost(100, "ms"))
     return times[2];
 }
 
-FIGURE(Idle, "game: idle with the clock running", atMost(0.5, "% core")) {
-    return onTheMainPage([](const RealGame& game) {
+FIGURE(Idle, "game: idle with the clock running, the more of 540x960 and 990x1760", atMost(0.1, "% core")) {
+    const auto share = [](const RealGame& game) {
         const double before = processorSeconds(game);
         std::this_thread::sleep_for(20s);
         return (processorSeconds(game) - before) / 20 * 100;
-    });
+    };
+    return std::max(onTheMainPage(share), onTheMainPage(share, 990, 1760));
 }
 
 FIGURE(Memory, "game: proportional set size with a 9x9 game", atMost(50, "MB")) {

@@ -6,16 +6,17 @@
 namespace sudoku {
 namespace {
 
-constexpr float pixelsPerUnit = 960 / designHeight;
-
-std::string pixels(float units) {
-    return std::to_string(std::lround(units * pixelsPerUnit));
+std::string shape(int width, int height) {
+    return std::to_string(width) + 'x' + std::to_string(height);
 }
 
 } // namespace
 
-VirtualDisplay::VirtualDisplay()
-    : server_({"Xvfb", "-displayfd", "1", "-screen", "0", "540x960x24", "-nolisten", "tcp", "-noreset"}) {
+VirtualDisplay::VirtualDisplay(int width, int height)
+    : width_(width),
+      height_(height),
+      server_({"Xvfb", "-displayfd", "1", "-screen", "0", shape(width, height) + "x24", "-nolisten", "tcp",
+               "-noreset"}) {
     // It picks a free display and prints its number once it is ready, perhaps after some warnings.
     while (const auto line = readLine(server_.output())) {
         if (parseInteger(*line)) {
@@ -41,13 +42,13 @@ void VirtualDisplay::act(std::vector<std::string> words) const {
 
 namespace {
 
-std::vector<std::string> gameCommand(const std::string& dataFolder,
+std::vector<std::string> gameCommand(const VirtualDisplay& display, const std::string& dataFolder,
                                      const std::vector<std::string>& environment) {
     std::vector<std::string> words{"LANGUAGE=en", "SUDOKU_DEBUG=1", "SDL_AUDIODRIVER=dummy",
                                    "SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0"};
     words.insert(words.end(), environment.begin(), environment.end());
-    words.insert(words.end(),
-                 {builtProgram("sudoku"), "--data-dir", dataFolder, "--window", "540x960", "--server", ""});
+    words.insert(words.end(), {builtProgram("sudoku"), "--data-dir", dataFolder, "--window",
+                               shape(display.width(), display.height()), "--server", ""});
     return words;
 }
 
@@ -55,9 +56,13 @@ std::vector<std::string> gameCommand(const std::string& dataFolder,
 
 RealGame::RealGame(const VirtualDisplay& display, const std::string& dataFolder,
                    const std::vector<std::string>& environment)
-    : display_(display), program_(display.command(gameCommand(dataFolder, environment))) {}
+    : display_(display), program_(display.command(gameCommand(display, dataFolder, environment))) {}
 
 void RealGame::click(const std::vector<Point>& locations) const {
+    const float pixelsPerUnit = static_cast<float>(display_.height()) / designHeight;
+    const auto pixels = [pixelsPerUnit](float units) {
+        return std::to_string(std::lround(units * pixelsPerUnit));
+    };
     std::vector<std::string> words;
     for (const Point location : locations)
         words.insert(words.end(), {"mousemove", pixels(location.x), pixels(designHeight - location.y),

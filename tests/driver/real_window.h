@@ -10,20 +10,24 @@ namespace sudoku {
 /// An X server of its own that shows nothing, exactly as large as the game's window.
 class VirtualDisplay {
 public:
-    VirtualDisplay();
+    explicit VirtualDisplay(int width = 540, int height = 960);
     ~VirtualDisplay() { server_.end(SIGTERM); }
 
     /// The command, made to run on this display.
     std::vector<std::string> command(const std::vector<std::string>& words) const;
     /// Runs xdotool to its end.
     void act(std::vector<std::string> words) const;
+    int width() const { return width_; }
+    int height() const { return height_; }
 
 private:
+    int width_;
+    int height_;
     Program server_;
     std::string name_;
 };
 
-/// The real executable in a real window of 540 x 960, followed through its debug log.
+/// The real executable in a real window as large as the display, followed through its debug log.
 class RealGame {
 public:
     /// `environment` adds to or overrides the variables it is started with, as in "LANGUAGE=de".

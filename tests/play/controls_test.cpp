@@ -206,6 +206,16 @@ TEST(Clock, StandsOnlyWhilePausedCoveredOrInTheBackground) {
     EXPECT_NEAR(game.leavePlayPage().clockSeconds(), 32, 1);
 }
 
+TEST(Clock, WakesTheGameOnlyForANewSecondAndLosesNoneOfItWhenPaused) {
+    Game game = resuming();
+    const int start = game.clockSeconds();
+    while (game.clockSeconds() == start)
+        game.frame();
+    EXPECT_GT(runtime().secondsUntilUpdate().value_or(0), 0.9);
+    game.wait(0.5s).tapPicture("pause-btn.png").tapPicture("play-big.png").wait(0.6s);
+    EXPECT_EQ(game.clockSeconds(), start + 2);
+}
+
 TEST(Clock, KeepsCountingWhileHidden) {
     Game game = resuming();
     changeSetting(KSettingTimerEnable, 0, KNotficationChangedTimer);

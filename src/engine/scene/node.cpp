@@ -175,6 +175,10 @@ bool Node::isScheduled(std::string_view name) const {
     return timeline_ && timeline_->hasSchedule(name);
 }
 
+double Node::secondsSinceCall(std::string_view name) const {
+    return timeline_ ? timeline_->secondsSinceCall(name) : 0;
+}
+
 void Node::joinScheduler() {
     if (isOnStage_ && timeline_)
         runtime().scheduler().enlist(*this);

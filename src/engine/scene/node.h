@@ -116,6 +116,8 @@ public:
     }
     void unschedule(std::string_view name);
     bool isScheduled(std::string_view name) const;
+    /// The real time that a schedule has counted since it last called back, or since it began; 0 without one.
+    double secondsSinceCall(std::string_view name) const;
 
     /// Observes a notification for as long as the node lives, on stage or not.
     void observe(std::string_view name, std::function<void(const std::any& object)> observer);

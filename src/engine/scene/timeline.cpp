@@ -70,6 +70,7 @@ public:
     }
 
     double secondsUntilDue() const override { return interval_ - elapsed_; }
+    double secondsSinceCall() const { return elapsed_; }
 
 private:
     std::function<void(double)> callback_;
@@ -100,6 +101,13 @@ bool Timeline::hasActions() const {
 bool Timeline::hasSchedule(std::string_view name) const {
     return std::ranges::any_of(
         entries_, [&](const Entry& entry) { return entry.scheduleName == name && !entry.task->hasEnded(); });
+}
+
+double Timeline::secondsSinceCall(std::string_view name) const {
+    const auto found = std::ranges::find_if(
+        entries_, [&](const Entry& entry) { return entry.scheduleName == name && !entry.task->hasEnded(); });
+    // Every named task is a schedule.
+    return found == entries_.end() ? 0 : static_cast<const ScheduleTask&>(*found->task).secondsSinceCall();
 }
 
 template <class Predicate>

@@ -32,6 +32,7 @@ public:
 
     bool hasActions() const;
     bool hasSchedule(std::string_view name) const;
+    double secondsSinceCall(std::string_view name) const;
     void stopActions();
     void stopSchedule(std::string_view name);
     void stopAll();

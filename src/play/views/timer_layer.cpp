@@ -11,7 +11,6 @@ namespace sudoku {
 namespace {
 
 constexpr const char* tick = "tick";
-constexpr double tickSeconds = 0.2;
 constexpr float fontSize = 52;
 constexpr float gapAfterIcon = 18;
 constexpr const char* runningImage = "pause-btn.png";
@@ -39,11 +38,22 @@ TimerLayer::TimerLayer(float height, float scale, std::function<void()> onPause)
 void TimerLayer::startTimer() {
     if (!isEnabled_ || isRunning())
         return;
-    schedule(tick, tickSeconds, [this](double elapsed) { showTime(elapsedSeconds_ + elapsed); });
+    scheduleTick();
     updateTimerSprite();
 }
 
+// The clock shows whole seconds, so it wakes the game once for each of them and lets it sleep in between.
+void TimerLayer::scheduleTick() {
+    const double untilNextSecond = std::floor(elapsedSeconds_) + 1 - elapsedSeconds_;
+    schedule(tick, untilNextSecond, [this](double elapsed) {
+        showTime(elapsedSeconds_ + elapsed);
+        scheduleTick();
+    });
+}
+
 void TimerLayer::stopTimer() {
+    // The clock wakes only at whole seconds, and what it has counted towards the next one counts too.
+    elapsedSeconds_ += secondsSinceCall(tick);
     unschedule(tick);
     updateTimerSprite();
 }
@@ -52,6 +62,13 @@ void TimerLayer::enableTimer(bool isEnabled) {
     isEnabled_ = isEnabled;
     if (!isEnabled)
         stopTimer();
+}
+
+void TimerLayer::setTimerStartSeconds(int seconds) {
+    showTime(seconds);
+    // What a running clock had counted towards its next second belongs to the old time.
+    if (isRunning())
+        scheduleTick();
 }
 
 bool TimerLayer::isRunning() const {

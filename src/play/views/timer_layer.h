@@ -21,10 +21,11 @@ public:
     void enableTimer(bool isEnabled);
     bool isRunning() const;
 
-    void setTimerStartSeconds(int seconds) { showTime(seconds); }
+    void setTimerStartSeconds(int seconds);
     int getTimerBySeconds() const { return static_cast<int>(elapsedSeconds_); }
 
 private:
+    void scheduleTick();
     void showTime(double seconds);
     void updateTimerSprite();
     void layerButtonClicked();
