@@ -28,7 +28,7 @@ void play(const LaunchOptions& options) {
     const UserLanguage language = languageOfEnvironment(std::getenv);
     SystemClock clock;
     DesktopHost host(window, language);
-    MixerSound sound(resources);
+    MixerSound sound(resources, [&clock] { return clock.steadySeconds(); });
     CurlTransport http;
     PictureFiles pictures(resources);
     PangoTypesetter typesetter(resources, language.name);
@@ -40,7 +40,7 @@ void play(const LaunchOptions& options) {
                   builtInServer ? builtInServer->baseUrl() : options.serverUrl});
     logLine(LogLevel::Debug, "main", "launch");
     game.launch(std::make_unique<GameApplication>());
-    MainLoop(game, window, canvas).run();
+    MainLoop(game, window, canvas, sound).run();
 }
 
 } // namespace

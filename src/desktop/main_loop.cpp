@@ -1,6 +1,7 @@
 #include "desktop/main_loop.h"
 
 #include "desktop/graphics/sdl_canvas.h"
+#include "desktop/mixer_sound.h"
 #include "desktop/window.h"
 #include "engine/data/log.h"
 #include "engine/runtime.h"
@@ -110,6 +111,7 @@ void MainLoop::run() {
         for (SDL_Event event; !runtime_.hasQuit() && SDL_PollEvent(&event);)
             handle(event);
         drawIfDue();
+        sound_.rest();
         if (!runtime_.hasQuit())
             sleep();
     }
@@ -129,7 +131,9 @@ void MainLoop::drawIfDue() {
 }
 
 void MainLoop::sleep() const {
-    const std::optional<double> due = runtime_.needsDrawing() ? 0.0 : runtime_.secondsUntilUpdate();
+    std::optional<double> due = runtime_.needsDrawing() ? 0.0 : runtime_.secondsUntilUpdate();
+    if (const std::optional<double> rest = sound_.secondsUntilRest())
+        due = std::min(due.value_or(*rest), *rest);
     const double seconds = std::max(due.value_or(0), nextFrame_ - runtime_.clock().steadySeconds());
     SDL_WaitEventTimeout(nullptr, due ? static_cast<int>(std::ceil(seconds * 1000)) : -1);
 }

@@ -4,6 +4,7 @@
 
 namespace sudoku {
 
+class MixerSound;
 class Runtime;
 class SdlCanvas;
 class Window;
@@ -15,8 +16,8 @@ void deferQuitSignals();
 /// Feeds the window's events to the runtime and draws when something has changed; otherwise it sleeps.
 class MainLoop {
 public:
-    MainLoop(Runtime& runtime, Window& window, SdlCanvas& canvas)
-        : runtime_(runtime), window_(window), canvas_(canvas) {}
+    MainLoop(Runtime& runtime, Window& window, SdlCanvas& canvas, MixerSound& sound)
+        : runtime_(runtime), window_(window), canvas_(canvas), sound_(sound) {}
 
     /// Returns when the window is closed or the game quits, after the game has gone to the background.
     void run();
@@ -37,6 +38,7 @@ private:
     Runtime& runtime_;
     Window& window_;
     SdlCanvas& canvas_;
+    MixerSound& sound_;
     double nextFrame_ = 0;
     bool hasDrawn_ = false;
 };

@@ -1,6 +1,7 @@
 #include "desktop/curl_transport.h"
 #include "desktop/folders.h"
 #include "desktop/graphics/sdl_canvas.h"
+#include "desktop/mixer_sound.h"
 #include "desktop/user_language.h"
 #include "driver/empty_application.h"
 #include "services/text/localizable_util.h"
@@ -74,6 +75,27 @@ TEST(Canvas, LeavesNothingOfTheLastFrameInTheGameOrItsBars) {
     page->removeAllChildren();
     page->add<ColorLayer>(colors::white, Size(100, 100));
     EXPECT_EQ(frameAfterRed(), std::pair(colors::black, colors::black));
+}
+
+TEST(Sound, LetsTheDeviceGoAfterASpellOfSilenceAndOpensItForTheNextEffect) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    double now = 100;
+    MixerSound sound(findResourceFolder(), [&now] { return now; });
+    sound.preload("sound/btn.mp3");
+    ASSERT_TRUE(sound.isDeviceOpen());
+    now += 9.5;
+    sound.rest();
+    EXPECT_TRUE(sound.isDeviceOpen());
+    EXPECT_DOUBLE_EQ(sound.secondsUntilRest().value_or(0), 0.5);
+    now += 0.5;
+    sound.rest();
+    EXPECT_FALSE(sound.isDeviceOpen());
+    EXPECT_EQ(sound.secondsUntilRest(), std::nullopt);
+    sound.play("sound/btn.mp3");
+    EXPECT_TRUE(sound.isDeviceOpen());
+    EXPECT_DOUBLE_EQ(sound.secondsUntilRest().value_or(0), 10);
+    sound.shutDown();
+    EXPECT_FALSE(sound.isDeviceOpen());
 }
 
 class Curl : public testing::Test {
