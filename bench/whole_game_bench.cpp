@@ -69,6 +69,8 @@ FIGURE(FirstFrame, "game: start to first frame, median of 5", atMost(100, "ms"))
 
 FIGURE(Idle, "game: idle with the clock running, the more of 540x960 and 990x1760", atMost(0.1, "% core")) {
     const auto share = [](const RealGame& game) {
+        // The sound device, opened at the launch, rests after ten seconds of silence; idle is after that.
+        std::this_thread::sleep_for(10s);
         const double before = processorSeconds(game);
         std::this_thread::sleep_for(20s);
         return (processorSeconds(game) - before) / 20 * 100;
