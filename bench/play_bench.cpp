@@ -47,20 +47,22 @@ FIGURE(LaterNewGame, "play: a later new game on screen, slowest level", atMost(1
     return slowestNewGame(game);
 }
 
-FIGURE(ClockFrame, "play: a frame where only the clock changed, against a whole one", atMost(0.1, "times")) {
+// Each second the clock shows a new text, which is laid out and rasterised whichever way the frame is drawn.
+FIGURE(ClockFrame, "play: a frame where only the clock changed, in part against whole",
+       atMost(0.1, "times")) {
     constexpr int seconds = 30;
     Game game = atDrawnMainPage();
-    std::vector<double> ticks;
-    std::vector<double> wholes;
-    for (int second = 0; second < seconds; ++second) {
+    std::vector<double> inPart;
+    std::vector<double> whole;
+    for (int second = 0; second < 2 * seconds; ++second) {
         game.wait(1s);
-        ticks.push_back(millisecondsOf([&] { game.render(); }));
-        game.redrawWhole();
-        wholes.push_back(millisecondsOf([&] { game.render(); }));
+        if (second % 2 == 1)
+            game.redrawWhole();
+        (second % 2 == 1 ? whole : inPart).push_back(millisecondsOf([&] { game.render(); }));
     }
-    std::ranges::sort(ticks);
-    std::ranges::sort(wholes);
-    return ticks[seconds / 2] / wholes[seconds / 2];
+    std::ranges::sort(inPart);
+    std::ranges::sort(whole);
+    return inPart[seconds / 2] / whole[seconds / 2];
 }
 
 } // namespace sudoku

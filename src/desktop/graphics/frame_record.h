@@ -22,9 +22,6 @@ struct Drawing {
     /// Which picture or text; two drawings of the same one look the same.
     std::uintptr_t source = 0;
     float scale = 0;
-    /// For drawing it again in the same frame only: a later frame's texts may be gone.
-    const Picture* picture = nullptr;
-    const TextBlock* block = nullptr;
 
     bool looksLike(const Drawing& other) const;
 };

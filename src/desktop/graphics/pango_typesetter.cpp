@@ -8,6 +8,8 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
+#include <utility>
 
 namespace sudoku {
 namespace {
@@ -163,19 +165,12 @@ public:
         pango_context_set_language(context_.get(), pango_language_from_string(language.c_str()));
     }
 
-    ShapedText shape(const TextSpec& spec) {
-        ShapedText text;
-        Layout whole = layoutFor(spec, spec.text, 0);
-        const int count = pango_layout_get_line_count(whole.get());
-        if (spec.width <= 0 || spec.maxLines <= 0 || count <= spec.maxLines) {
-            appendLines(text, std::move(whole), count, spec);
-            return text;
-        }
-        const std::size_t restStart =
-            pango_layout_get_line_readonly(whole.get(), spec.maxLines - 1)->start_index;
-        appendLines(text, std::move(whole), spec.maxLines - 1, spec);
-        appendLines(text, lastLineFor(spec, restStart), 1, spec);
-        return text;
+    // A text is mostly rasterised just after it is laid out, and shaping it costs about as much as painting
+    // it.
+    const ShapedText& shape(const TextSpec& spec) {
+        if (!last_ || last_->first != spec)
+            last_.emplace(spec, shapeAfresh(spec));
+        return last_->second;
     }
 
     Layout layoutFor(const TextSpec& spec, const std::string& text, std::size_t skipped) {
@@ -193,6 +188,21 @@ public:
     }
 
 private:
+    ShapedText shapeAfresh(const TextSpec& spec) {
+        ShapedText text;
+        Layout whole = layoutFor(spec, spec.text, 0);
+        const int count = pango_layout_get_line_count(whole.get());
+        if (spec.width <= 0 || spec.maxLines <= 0 || count <= spec.maxLines) {
+            appendLines(text, std::move(whole), count, spec);
+            return text;
+        }
+        const std::size_t restStart =
+            pango_layout_get_line_readonly(whole.get(), spec.maxLines - 1)->start_index;
+        appendLines(text, std::move(whole), spec.maxLines - 1, spec);
+        appendLines(text, lastLineFor(spec, restStart), 1, spec);
+        return text;
+    }
+
     // All that is left of the text, on one line that ends in an ellipsis.
     Layout lastLineFor(const TextSpec& spec, std::size_t start) {
         constexpr std::size_t moreThanALine = 400;
@@ -215,6 +225,7 @@ private:
 
     std::map<std::string, Face> faces_;
     Owned<PangoContext, g_object_unref> context_;
+    std::optional<std::pair<TextSpec, ShapedText>> last_;
 };
 
 std::size_t PangoTypesetter::SpecHash::operator()(const TextSpec& spec) const {
@@ -252,7 +263,7 @@ Point PangoTypesetter::caretAt(const TextSpec& spec, std::size_t offset) {
 }
 
 std::size_t PangoTypesetter::offsetAt(const TextSpec& spec, Point fromTopLeft) {
-    const ShapedText text = shaper().shape(spec);
+    const ShapedText& text = shaper().shape(spec);
     const int row = std::clamp(static_cast<int>(fromTopLeft.y / linePitch(spec)), 0,
                                static_cast<int>(text.lines.size()) - 1);
     const Line& line = text.lines[row];
@@ -265,7 +276,7 @@ std::size_t PangoTypesetter::offsetAt(const TextSpec& spec, Point fromTopLeft) {
 
 TextImage PangoTypesetter::rasterise(const TextSpec& spec, float scale, Color color,
                                      std::optional<PixelRect> part) {
-    const ShapedText text = shaper().shape(spec);
+    const ShapedText& text = shaper().shape(spec);
     Rect ink = Transform{{scale, scale}, {}}.apply(inkOf(text, spec));
     if (part)
         ink = ink.intersection({part->x, part->y, part->width, part->height});

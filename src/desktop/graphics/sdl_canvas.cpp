@@ -89,6 +89,7 @@ void SdlCanvas::drawFrame(Runtime& runtime) {
     viewport_ = viewport;
     SDL_SetRenderTarget(renderer_, screenTarget());
     record_.clear();
+    recordedStamps_.clear();
     setClip(viewport_);
     runtime.draw(*this);
     std::optional<std::vector<PixelRect>> areas;
@@ -110,35 +111,29 @@ void SdlCanvas::paintRegion(const PixelRect& region, bool isWhole) {
     region_ = region;
     pixelsLastDrawn_ += region.area();
     hasBegun_ = false;
-    for (const Drawing& drawing : record_.drawings()) {
-        if (isWhole || !drawing.reach.intersection(region_).isEmpty())
-            paint(drawing);
+    const std::vector<Drawing>& drawings = record_.drawings();
+    for (std::size_t index = 0; index < drawings.size(); ++index) {
+        if (isWhole || !drawings[index].reach.intersection(region_).isEmpty())
+            paint(drawings[index], recordedStamps_[index]);
     }
     clearIfDue();
 }
 
-void SdlCanvas::paint(const Drawing& drawing) {
+void SdlCanvas::paint(const Drawing& drawing, const Stamp* stamp) {
     switch (drawing.kind) {
     case Drawing::Kind::Fill:
         applyClip(drawing.clip);
         paintFill(drawing.area, drawing.color);
         break;
-    case Drawing::Kind::Picture: {
+    case Drawing::Kind::Picture:
         applyClip(drawing.clip);
-        const Key key{drawing.source, 0, paired(drawing.part.x, drawing.part.y),
-                      paired(drawing.part.width, drawing.part.height),
-                      paired(drawing.area.width, drawing.area.height)};
-        paintStamp(
-            stampFor(key, [&] { return makePictureStamp(*drawing.picture, drawing.part, drawing.area); }),
-            drawing.area, drawing.color);
+        paintStamp(*stamp, drawing.area, drawing.color);
         break;
-    }
     case Drawing::Kind::Text:
         applyClip(drawing.clip);
         // A text has a texture in each of its colours. The software renderer blends an untinted texture
         // several times faster than a tinted one, and a full 16x16 board draws 4,096 notes; emoji stay emoji.
-        paintStamp(textStamp(*drawing.block, drawing.area, scaleStepsOf(drawing.scale), drawing.color),
-                   drawing.area, colors::white.withAlpha(drawing.color.a));
+        paintStamp(*stamp, drawing.area, colors::white.withAlpha(drawing.color.a));
         break;
     case Drawing::Kind::BeginOverlay: paintBeginOverlay(); break;
     case Drawing::Kind::EndOverlay: paintEndOverlay(drawing.color.a); break;
@@ -251,53 +246,62 @@ void SdlCanvas::applyClip(const PixelRect& clip) {
     SDL_RenderSetClipRect(renderer_, &area);
 }
 
+void SdlCanvas::note(const Drawing& drawing, const Stamp* stamp) {
+    record_.add(drawing);
+    recordedStamps_.push_back(stamp);
+}
+
 void SdlCanvas::fill(const PixelRect& area, Color color) {
     if (color.a == 0 || area.isEmpty())
         return;
-    record_.add({.kind = Drawing::Kind::Fill,
-                 .area = area,
-                 .clip = clip_,
-                 .reach = area.intersection(clip_),
-                 .color = color});
+    note({.kind = Drawing::Kind::Fill,
+          .area = area,
+          .clip = clip_,
+          .reach = area.intersection(clip_),
+          .color = color});
 }
 
 void SdlCanvas::drawPicture(const Picture& picture, const PixelRect& part, const PixelRect& area,
                             Color tint) {
     if (area.isEmpty())
         return;
-    record_.add({.kind = Drawing::Kind::Picture,
-                 .area = area,
-                 .clip = clip_,
-                 .reach = area.intersection(clip_),
-                 .color = tint,
-                 .part = part,
-                 .source = reinterpret_cast<std::uintptr_t>(&picture),
-                 .picture = &picture});
+    const auto source = reinterpret_cast<std::uintptr_t>(&picture);
+    const Key key{source, 0, paired(part.x, part.y), paired(part.width, part.height),
+                  paired(area.width, area.height)};
+    const Stamp& stamp = stampFor(key, [&] { return makePictureStamp(picture, part, area); });
+    note({.kind = Drawing::Kind::Picture,
+          .area = area,
+          .clip = clip_,
+          .reach = area.intersection(clip_),
+          .color = tint,
+          .part = part,
+          .source = source},
+         &stamp);
 }
 
 void SdlCanvas::drawText(const TextBlock& block, const PixelRect& area, float scale, Color tint) {
     const int steps = scaleStepsOf(scale);
     if (steps <= 0)
         return;
-    // A text's ink may pass its box, as an italic or an accent does, and that is where it reaches.
-    const PixelRect ink = textStamp(block, area, steps, tint).area;
-    record_.add(
-        {.kind = Drawing::Kind::Text,
-         .area = area,
-         .clip = clip_,
-         .reach = PixelRect{area.x + ink.x, area.y + ink.y, ink.width, ink.height}.intersection(clip_),
-         .color = tint,
-         .source = block.id,
-         .scale = scale,
-         .block = &block});
+    const Stamp& stamp = textStamp(block, area, steps, tint);
+    // A text's ink may pass its box, as an accent or a tall script does, and that is where it reaches.
+    const PixelRect ink{area.x + stamp.area.x, area.y + stamp.area.y, stamp.area.width, stamp.area.height};
+    note({.kind = Drawing::Kind::Text,
+          .area = area,
+          .clip = clip_,
+          .reach = ink.intersection(clip_),
+          .color = tint,
+          .source = block.id,
+          .scale = scale},
+         &stamp);
 }
 
 void SdlCanvas::beginOverlay() {
-    record_.add({.kind = Drawing::Kind::BeginOverlay});
+    note({.kind = Drawing::Kind::BeginOverlay});
 }
 
 void SdlCanvas::endOverlay(std::uint8_t opacity) {
-    record_.add({.kind = Drawing::Kind::EndOverlay, .color = colors::black.withAlpha(opacity)});
+    note({.kind = Drawing::Kind::EndOverlay, .color = colors::black.withAlpha(opacity)});
 }
 
 int SdlCanvas::scaleStepsOf(float scale) {

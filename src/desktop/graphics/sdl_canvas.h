@@ -70,10 +70,11 @@ private:
     const Stamp& stampFor(const Key& key, Maker maker);
     const Stamp& textStamp(const TextBlock& block, const PixelRect& area, int steps, Color color);
     static int scaleStepsOf(float scale);
+    void note(const Drawing& drawing, const Stamp* stamp = nullptr);
 
     // Drawing what was noted down.
     void paintRegion(const PixelRect& region, bool isWhole);
-    void paint(const Drawing& drawing);
+    void paint(const Drawing& drawing, const Stamp* stamp);
     void applyClip(const PixelRect& clip);
     void paintFill(const PixelRect& area, Color color);
     void paintStamp(const Stamp& stamp, const PixelRect& at, Color tint);
@@ -99,6 +100,8 @@ private:
     /// The part of the output being drawn again.
     PixelRect region_;
     FrameRecord record_;
+    /// Beside each of this frame's drawings, the stamp it draws, if any. Stamps stay until the frame's end.
+    std::vector<const Stamp*> recordedStamps_;
     FrameRecord lastRecord_;
     bool isWholeDue_ = true;
     std::int64_t pixelsLastDrawn_ = 0;
