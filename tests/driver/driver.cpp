@@ -325,19 +325,31 @@ void Driver::redrawWhole() {
         state_->output->canvas.redrawWhole();
 }
 
-std::int64_t Driver::pixelsLastDrawn() const {
-    return state_->output ? state_->output->canvas.pixelsLastDrawn() : 0;
-}
-
-std::vector<std::uint32_t> Driver::picture() {
-    render();
-    const SDL_Surface& surface = *state_->output->surface;
-    std::vector<std::uint32_t> pixels;
-    for (int y = 0; y < surface.h; ++y) {
-        const auto* row = static_cast<const std::uint32_t*>(surface.pixels) + y * surface.pitch / 4;
-        pixels.insert(pixels.end(), row, row + surface.w);
+FrameComparison Driver::compareWithWholeFrame() {
+    const auto picture = [this] {
+        render();
+        const SDL_Surface& surface = *state_->output->surface;
+        std::vector<std::uint32_t> pixels;
+        for (int y = 0; y < surface.h; ++y) {
+            const auto* row = static_cast<const std::uint32_t*>(surface.pixels) + y * surface.pitch / 4;
+            pixels.insert(pixels.end(), row, row + surface.w);
+        }
+        return pixels;
+    };
+    const std::vector<std::uint32_t> inPart = picture();
+    FrameComparison comparison{.shareDrawn = static_cast<double>(state_->output->canvas.pixelsLastDrawn()) /
+                                             static_cast<double>(inPart.size())};
+    redrawWhole();
+    const std::vector<std::uint32_t> whole = picture();
+    const int width = state_->output->surface->w;
+    for (std::size_t index = whole.size(); index-- > 0;) {
+        if (inPart[index] != whole[index]) {
+            ++comparison.differingPixels;
+            comparison.firstX = static_cast<int>(index) % width;
+            comparison.firstY = static_cast<int>(index) / width;
+        }
     }
-    return pixels;
+    return comparison;
 }
 
 Color Driver::pixelAt(Point location) {

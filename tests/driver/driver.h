@@ -37,6 +37,16 @@ struct DriverOptions {
     std::function<std::unique_ptr<Application>()> application;
 };
 
+/// A frame drawn only where it changed, as the window draws it, set against the same frame drawn whole.
+struct FrameComparison {
+    /// The share of the picture that the frame drew.
+    double shareDrawn = 0;
+    std::size_t differingPixels = 0;
+    /// The first of them, in pixels from the top left corner.
+    int firstX = 0;
+    int firstY = 0;
+};
+
 /// Runs the real application without a display, on a stepped clock, in a fresh data folder; one driver can be
 /// running at a time. Time passes only in wait() and the gestures, and before every frame the workers and the
 /// real server finish, so that a test runs the same way each time. A missing picture or text fails the test,
@@ -129,10 +139,8 @@ public:
     void render();
     /// Draws every pixel of the next frame.
     void redrawWhole();
-    /// Of the last frame drawn.
-    std::int64_t pixelsLastDrawn() const;
-    /// Renders, and gives every pixel of the picture, row by row from the top.
-    std::vector<std::uint32_t> picture();
+    /// Renders, then draws the same frame again whole, and compares the two pictures.
+    FrameComparison compareWithWholeFrame();
     Color pixelAt(Point location);
     void saveScreenshot(const std::string& path);
     std::size_t textureCount() const;

@@ -120,21 +120,10 @@ class PartialDrawing : public EngineTest {
 protected:
     /// The share of the screen that the change drew again.
     double expectLikeWhole(std::string_view change) {
-        const std::vector<std::uint32_t> inPart = driver.picture();
-        const auto share = static_cast<double>(driver.pixelsLastDrawn()) / static_cast<double>(inPart.size());
-        driver.redrawWhole();
-        const std::vector<std::uint32_t> whole = driver.picture();
-        std::size_t differing = 0;
-        std::size_t first = 0;
-        for (std::size_t index = whole.size(); index-- > 0;) {
-            if (inPart[index] != whole[index]) {
-                ++differing;
-                first = index;
-            }
-        }
-        const std::size_t width = whole.size() / 960;
-        EXPECT_EQ(differing, 0U) << change << ", first at pixel " << first % width << ", " << first / width;
-        return share;
+        const FrameComparison frame = driver.compareWithWholeFrame();
+        EXPECT_EQ(frame.differingPixels, 0U)
+            << change << ", first at pixel " << frame.firstX << ", " << frame.firstY;
+        return frame.shareDrawn;
     }
 };
 
