@@ -26,6 +26,16 @@ std::string defaultDataFolder() {
     throw StartError("HOME is not set; name a data folder with --data-dir");
 }
 
+std::string checkedServerUrl(const std::string& url) {
+    if (url.empty())
+        return url;
+    if (!url.starts_with("http://") && !url.starts_with("https://"))
+        throw StartError("--server wants a URL that begins with http:// or https://");
+    return withSlash(url);
+}
+
+} // namespace
+
 WindowSize parseWindowSize(const std::string& text) {
     const std::size_t cross = text.find('x');
     const auto width = parseInteger(text.substr(0, cross));
@@ -36,16 +46,6 @@ WindowSize parseWindowSize(const std::string& text) {
                                      smallestSide, largestSide, text));
     return {static_cast<int>(*width), static_cast<int>(*height)};
 }
-
-std::string checkedServerUrl(const std::string& url) {
-    if (url.empty())
-        return url;
-    if (!url.starts_with("http://") && !url.starts_with("https://"))
-        throw StartError("--server wants a URL that begins with http:// or https://");
-    return withSlash(url);
-}
-
-} // namespace
 
 std::optional<LaunchOptions> parseOptions(int argc, const char* const* argv) {
     std::string dataFolder;

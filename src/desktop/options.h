@@ -27,6 +27,9 @@ struct LaunchOptions {
     std::optional<WindowSize> window;
 };
 
+/// From WIDTHxHEIGHT; throws StartError.
+WindowSize parseWindowSize(const std::string& text);
+
 /// None when the help or the version was asked for, and has been printed. Throws StartError.
 std::optional<LaunchOptions> parseOptions(int argc, const char* const* argv);
 
