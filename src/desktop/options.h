@@ -3,6 +3,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace sudoku {
 
@@ -27,8 +28,8 @@ struct LaunchOptions {
     std::optional<WindowSize> window;
 };
 
-/// From WIDTHxHEIGHT; throws StartError.
-WindowSize parseWindowSize(const std::string& text);
+/// From WIDTHxHEIGHT, given to that option; throws StartError.
+WindowSize parseWindowSize(const std::string& text, std::string_view option = "--window");
 
 /// None when the help or the version was asked for, and has been printed. Throws StartError.
 std::optional<LaunchOptions> parseOptions(int argc, const char* const* argv);

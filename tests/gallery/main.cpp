@@ -129,7 +129,8 @@ int main(int argc, char** argv) {
         ->delimiter(',');
     CLI11_PARSE(command, argc, argv);
     try {
-        std::ranges::transform(windows, std::back_inserter(request.windows), sudoku::parseWindowSize);
+        for (const std::string& window : windows)
+            request.windows.push_back(sudoku::parseWindowSize(window, "--windows"));
     } catch (const sudoku::StartError& error) {
         fmt::print(stderr, "sudoku-gallery: {}\n", error.what());
         return EXIT_FAILURE;
