@@ -2,6 +2,7 @@
 #include "desktop/folders.h"
 #include "desktop/graphics/sdl_canvas.h"
 #include "desktop/user_language.h"
+#include "desktop/window.h"
 #include "driver/empty_application.h"
 #include "services/text/localizable_util.h"
 #include "support/program.h"
@@ -46,6 +47,41 @@ TEST(Bitmap, ShrinksByAveragingWithoutDarkeningItsEdges) {
 TEST(Letterbox, KeepsThePicturesShape) {
     EXPECT_EQ(letterbox({1440, 2560}, 1000, 960), (PixelRect{230, 0, 540, 960}));
     EXPECT_EQ(letterbox({1440, 2560}, 270, 960), (PixelRect{0, 240, 270, 480}));
+}
+
+// The pages are laid out from 1080 units across to 1920 (3:4); a window of any other shape shows the nearest
+// of those, centred between bars, and a click on a bar lands beside the picture, on nothing.
+TEST(Window, ShowsThePictureAtTheNearestShapeThePagesAreLaidOutFor) {
+    struct Case {
+        WindowSize window;
+        float visibleWidth;
+        PixelRect picture;
+    };
+    const Case cases[] = {
+        {{540, 960}, 1440, {0, 0, 540, 960}},      {{1440, 1920}, 1920, {0, 0, 1440, 1920}},
+        {{450, 1050}, 1097, {0, 0, 450, 1050}},    {{1280, 720}, 1920, {370, 0, 540, 720}},
+        {{1920, 1080}, 1920, {555, 0, 810, 1080}}, {{1000, 1000}, 1920, {125, 0, 750, 1000}},
+        {{400, 1000}, 1080, {0, 26, 400, 948}},    {{360, 1000}, 1080, {0, 73, 360, 853}},
+    };
+    for (const Case& shape : cases) {
+        const auto [width, height] = shape.window;
+        const std::string name = std::to_string(width) + 'x' + std::to_string(height);
+        const float visibleWidth = visibleWidthFor(shape.window);
+        EXPECT_EQ(visibleWidth, shape.visibleWidth) << name;
+        const Transform placement = placementIn({visibleWidth, designHeight}, Size(width, height));
+        const Point topLeft = placement.apply(Point(0, designHeight));
+        const Point bottomRight = placement.apply(Point(visibleWidth, 0));
+        EXPECT_EQ(
+            (PixelRect{static_cast<int>(std::lround(topLeft.x)), static_cast<int>(std::lround(topLeft.y)),
+                       static_cast<int>(std::lround(bottomRight.x - topLeft.x)),
+                       static_cast<int>(std::lround(bottomRight.y - topLeft.y))}),
+            shape.picture)
+            << name;
+        const Point corner = placement.undo({0.5, 0.5});
+        const bool isOnAPicture =
+            corner.x >= 0 && corner.x <= visibleWidth && corner.y >= 0 && corner.y <= designHeight;
+        EXPECT_EQ(isOnAPicture, shape.picture.x == 0 && shape.picture.y == 0) << name;
+    }
 }
 
 // A frame that begins by covering the game leaves the clearing to the bars; any other is cleared first.
