@@ -72,9 +72,9 @@ void ThemeSelectLayer::addPanel() {
     alignBottom(title, titleBottom);
 }
 
-// Takes the touches on the panel's inner area, which it measures from the panel's place before the scaling:
-// on a narrow screen it stands the lift's shrinkage higher than the panel is drawn. Added before the panel,
-// so that the rows come first.
+// Takes the touches on the panel's inner area, measured from the panel's place before the scaling: on a
+// narrow screen the scaling lowers the drawn panel by part of its lift, and the guard stays where it was.
+// Added before the panel, so that the rows come first.
 void ThemeSelectLayer::addTouchGuard(float scale) {
     const Point panelCorner = size().center() + Point(0, lift) - panelSize.center() * scale;
     addTouchArea(*this, {panelCorner + innerArea.origin() * scale, innerArea.size() * scale});
