@@ -11,7 +11,9 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <chrono>
 #include <future>
+#include <thread>
 
 namespace sudoku {
 namespace {
@@ -121,6 +123,13 @@ protected:
         });
         server.Get("/huge", [](const auto&, auto& reply) { reply.body.assign(17 << 20, 'x'); });
         server.Get("/elsewhere", [](const auto&, auto& reply) { reply.set_redirect("file:///etc/passwd"); });
+        // Fast enough for the read time-out, and never done.
+        server.Get("/drip", [](const auto&, auto& reply) {
+            reply.set_chunked_content_provider("text/plain", [](std::size_t, httplib::DataSink& sink) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(250));
+                return sink.write("drip", 4);
+            });
+        });
         server.Get("/silent", [this](const auto&, auto&) {
             silentWasAsked.set_value();
             testIsOver.get_future().wait();
@@ -187,6 +196,10 @@ TEST_F(Curl, RefusesAServerWhoseCertificateNobodyVouchesFor) {
 TEST_F(Curl, GivesUpOnAServerThatKeepsSilent) {
     // Well before the usual 30 s.
     EXPECT_EQ(fetch({.url = base + "/silent", .readTimeoutSeconds = 1}, std::chrono::seconds(20)).status, 0);
+}
+
+TEST_F(Curl, GivesUpOnAReplyThatNeverEnds) {
+    EXPECT_EQ(fetch({.url = base + "/drip", .totalTimeoutSeconds = 1}, std::chrono::seconds(20)).status, 0);
 }
 
 TEST_F(Curl, ASilentServerHoldsUpNeitherOtherRequestsNorTheShutdown) {
