@@ -22,7 +22,8 @@ struct Answer {
 /// Speaks to a server as the game does: through libcurl, with the game's queries and bodies.
 class ProtocolClient {
 public:
-    explicit ProtocolClient(std::string baseUrl);
+    /// Through `localSocket` when one is named.
+    explicit ProtocolClient(std::string baseUrl, std::string localSocket = "");
 
     Answer get(const std::string& action) const { return send(action, nullptr); }
     Answer post(const std::string& action, const std::string& body) const { return send(action, &body); }
@@ -47,6 +48,7 @@ private:
     Answer send(const std::string& action, const std::string* body) const;
 
     std::string baseUrl_;
+    std::string localSocket_;
 };
 
 /// Runs `client` with each index below `count`, all at the same moment, and waits for them.
