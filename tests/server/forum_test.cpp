@@ -2,6 +2,10 @@
 #include "server/server_fixture.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <map>
 
 namespace sudoku::server {
 namespace {
@@ -55,6 +59,40 @@ TEST_F(Forum, FeedbackIsKeptAsTypedWithoutAnAccount) {
     EXPECT_EQ(
         SQLite::Database(databasePath()).execAndGet("SELECT device || ' ' || text FROM feedback").getString(),
         "user_1700000000_7 " + text);
+}
+
+TEST_F(Forum, AFloodOfFeedbackOrPostsFromOneAddressIsHeldBack) {
+    const std::string ann = client.join("Ann");
+    const std::string bob = client.join("Bob");
+    const auto storedBytes = [&] {
+        std::uintmax_t bytes = 0;
+        for (const char* part : {"", "-wal", "-shm"})
+            bytes += std::filesystem::exists(databasePath() + part)
+                         ? std::filesystem::file_size(databasePath() + part)
+                         : 0;
+        return bytes;
+    };
+    std::string longest;
+    for (int count = 0; count < 10'000; ++count)
+        longest += "\xF0\x9F\x98\x80";
+    const std::vector<std::pair<std::function<Answer(int)>, int>> floods{
+        {[&](int index) {
+             return client.post(fmt::format("submitfeedback.action?userid=user_{}_1", index), longest);
+         },
+         5},
+        {[&](int index) { return client.publish(index % 2 ? ann : bob, today, longest.substr(0, 8'000)); },
+         20}};
+    for (const auto& [send, taken] : floods) {
+        const auto before = storedBytes();
+        std::map<std::string, int> statuses;
+        for (int index = 0; index < 500; ++index)
+            ++statuses[send(index).status()];
+        EXPECT_EQ(statuses, (std::map<std::string, int>{{"0", taken}, {"3", 500 - taken}}));
+        EXPECT_LT(storedBytes() - before, 1U << 20);
+    }
+    clock += 3600;
+    EXPECT_EQ(client.post("submitfeedback.action?userid=user_1_1", "Later").status(), "0");
+    EXPECT_EQ(client.publish(ann, today, "Later").status(), "0");
 }
 
 } // namespace
