@@ -63,7 +63,7 @@ Arrival::State Arrival::readHead(std::string_view head) {
                 return refuse(HttpCode::BadRequest);
             length = value;
         }
-        if (sameName(name, "expect"))
+        if (sameName(name, "expect") && sameName(value, "100-continue"))
             expectsContinue_ = true;
     }
     if (length) {

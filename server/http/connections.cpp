@@ -65,6 +65,10 @@ std::string statusLine(int code) {
 
 } // namespace
 
+bool isLocalProxy(std::string_view address) {
+    return address == "127.0.0.1" || address == "::1";
+}
+
 struct Connections::Client {
     Descriptor socket;
     std::string address;
@@ -213,7 +217,7 @@ void Connections::acceptClients() {
 
 void Connections::admit(Descriptor socket, std::string address) {
     int& held = perAddress_[address];
-    if (held >= mostPerAddress)
+    if (held >= mostPerAddress && !isLocalProxy(address))
         return; // Closed at once, before it costs anything.
     ++held;
     const int number = socket.number();

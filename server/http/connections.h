@@ -6,8 +6,13 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace sudoku::server {
+
+/// Whether a client connects from where a proxy on the same machine would, as a server open to others should
+/// have. The proxy speaks for many players, so it is not held to one address's share, and it names each.
+bool isLocalProxy(std::string_view address);
 
 /// The open connections of a listening socket, watched together by the one thread that calls `run`. Each
 /// brings one request, which is gathered whole before `answer` turns it into the bytes of a reply on one of a

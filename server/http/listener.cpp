@@ -1,6 +1,7 @@
 #include "server/http/listener.h"
 
 #include "engine/data/files.h"
+#include "engine/data/text.h"
 #include "server/http/connections.h"
 
 #include <fcntl.h>
@@ -33,14 +34,22 @@ void allowRestartOnPort(socket_t socket) {
     ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
 }
 
+/// A proxy names its client last in X-Forwarded-For. From anybody else that header could be anybody's word.
+std::string clientOf(const httplib::Request& request) {
+    const std::string& peer = request.remote_addr;
+    const std::string forwarded = request.get_header_value("X-Forwarded-For");
+    if (!isLocalProxy(peer) || forwarded.empty())
+        return peer;
+    return std::string(trimmed(std::string_view(forwarded).substr(forwarded.rfind(',') + 1)));
+}
+
 httplib::Server::Handler adapted(Method method, Listener::Handler handler) {
-    return
-        [method, handler = std::move(handler)](const httplib::Request& request, httplib::Response& response) {
-            const Reply reply =
-                handler({method, request.path, request.params, request.body, request.remote_addr});
-            response.status = static_cast<int>(reply.code);
-            response.set_content(reply.body, reply.contentType);
-        };
+    return [method, handler = std::move(handler)](const httplib::Request& request,
+                                                  httplib::Response& response) {
+        const Reply reply = handler({method, request.path, request.params, request.body, clientOf(request)});
+        response.status = static_cast<int>(reply.code);
+        response.set_content(reply.body, reply.contentType);
+    };
 }
 
 /// A request that has come in whole, for httplib to read, and the reply that it writes.

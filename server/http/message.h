@@ -23,7 +23,8 @@ struct Request {
     std::string path;
     std::multimap<std::string, std::string> query;
     std::string body;
-    /// The client's address; empty on a local socket, which only the game's own player can reach.
+    /// The client's address, as a proxy on the same machine gives it; empty on a local socket, which only the
+    /// game's own player can reach.
     std::string address;
 };
 

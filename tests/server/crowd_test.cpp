@@ -2,6 +2,7 @@
 #include "support/program.h"
 
 #include <poll.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <thread>
@@ -26,12 +27,14 @@ bool isDroppedWithin(const Descriptor& connection, std::chrono::milliseconds gua
 }
 
 TEST_F(Crowds, APlayerIsAnsweredWhileOtherAddressesHoldIdleAndDrippingConnections) {
-    // Together more than the server ever had threads for, and more than any one address may hold.
-    const std::vector<const char*> idleAddresses{"127.0.0.2", "127.0.0.3", "127.0.0.4"};
+    // Together more than the server ever had threads for, and more than any one address may hold but a proxy
+    // on this machine, which speaks for many players.
+    const std::vector<std::pair<const char*, long>> idleAddresses{
+        {"127.0.0.2", mostPerAddress}, {"127.0.0.3", mostPerAddress}, {"127.0.0.1", mostPerAddress + 20}};
     std::vector<std::vector<Descriptor>> idle(idleAddresses.size());
     for (std::size_t index = 0; index < idleAddresses.size(); ++index) {
         for (int count = 0; count < mostPerAddress + 20; ++count)
-            idle[index].push_back(sendRaw(server->baseUrl(), "", idleAddresses[index]));
+            idle[index].push_back(sendRaw(server->baseUrl(), "", idleAddresses[index].first));
     }
     std::vector<Descriptor> dripping;
     for (int count = 0; count < 40; ++count)
@@ -45,8 +48,9 @@ TEST_F(Crowds, APlayerIsAnsweredWhileOtherAddressesHoldIdleAndDrippingConnection
     });
 
     EXPECT_EQ(client.get("clock.action").text("/data"), "20240301");
-    for (const auto& connections : idle)
-        EXPECT_EQ(std::ranges::count_if(connections, isHeld), mostPerAddress);
+    for (std::size_t index = 0; index < idle.size(); ++index)
+        EXPECT_EQ(std::ranges::count_if(idle[index], isHeld), idleAddresses[index].second)
+            << idleAddresses[index].first;
     EXPECT_TRUE(std::ranges::all_of(dripping, isHeld)) << "the player was answered beside them";
 
     // A head that keeps coming, a byte at a time, is cut off all the same.

@@ -3,7 +3,9 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/format.h>
+#include <sys/socket.h>
 
+#include <array>
 #include <filesystem>
 #include <map>
 
@@ -93,6 +95,30 @@ TEST_F(Forum, AFloodOfFeedbackOrPostsFromOneAddressIsHeldBack) {
     clock += 3600;
     EXPECT_EQ(client.post("submitfeedback.action?userid=user_1_1", "Later").status(), "0");
     EXPECT_EQ(client.publish(ann, today, "Later").status(), "0");
+}
+
+TEST_F(Forum, BehindAProxyOnThisMachineEachPlayerHasAnAllowanceOfHisOwn) {
+    int devices = 0;
+    const auto send = [&](const char* from, const std::string& forwardedFor) {
+        const std::string head = fmt::format(
+            "POST /myweb/submitfeedback.action?userid=user_{}_1 HTTP/1.1\r\nX-Forwarded-For: {}\r\n",
+            ++devices, forwardedFor);
+        const Descriptor connection =
+            sendRaw(server->baseUrl(), head + "Content-Length: 4\r\n\r\nFine", from);
+        std::string reply;
+        std::array<char, 512> bytes{};
+        for (ssize_t count = 0; (count = ::recv(connection.number(), bytes.data(), bytes.size(), 0)) > 0;)
+            reply.append(bytes.data(), count);
+        return reply.substr(reply.find("\r\n\r\n") + 4);
+    };
+    for (int count = 0; count < 5; ++count)
+        ASSERT_EQ(send("127.0.0.1", "10.0.0.9, 203.0.113.1"), R"({"status":"0"})");
+    EXPECT_EQ(send("127.0.0.1", "203.0.113.1"), R"({"status":"3"})");
+    EXPECT_EQ(send("127.0.0.1", "203.0.113.1, 203.0.113.2"), R"({"status":"0"})");
+    // Anybody else could claim to be anybody.
+    for (int count = 0; count < 5; ++count)
+        ASSERT_EQ(send("127.0.0.2", std::to_string(count)), R"({"status":"0"})");
+    EXPECT_EQ(send("127.0.0.2", "5"), R"({"status":"3"})");
 }
 
 } // namespace

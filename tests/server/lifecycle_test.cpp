@@ -7,6 +7,7 @@
 #include "support/program.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <sys/socket.h>
 
 #include <csignal>
 
