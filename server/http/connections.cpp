@@ -38,15 +38,15 @@ constexpr std::size_t readSize = 16 * 1024;
 
 enum class Phase { Arriving, Answering, Replying, HangingUp };
 
+/// Empty for a local socket.
 std::string addressOf(const sockaddr_storage& address) {
+    const void* bytes = nullptr;
+    if (address.ss_family == AF_INET)
+        bytes = &reinterpret_cast<const sockaddr_in&>(address).sin_addr;
+    else if (address.ss_family == AF_INET6)
+        bytes = &reinterpret_cast<const sockaddr_in6&>(address).sin6_addr;
     std::array<char, INET6_ADDRSTRLEN> text{};
-    const void* bytes =
-        address.ss_family == AF_INET
-            ? static_cast<const void*>(&reinterpret_cast<const sockaddr_in&>(address).sin_addr)
-            : &reinterpret_cast<const sockaddr_in6&>(address).sin6_addr;
-    if (address.ss_family != AF_INET && address.ss_family != AF_INET6)
-        return "";
-    return ::inet_ntop(address.ss_family, bytes, text.data(), text.size()) ? text.data() : "";
+    return bytes && ::inet_ntop(address.ss_family, bytes, text.data(), text.size()) ? text.data() : "";
 }
 
 /// Each connection costs a descriptor; the rest are left to the database, the logs and the handlers.
