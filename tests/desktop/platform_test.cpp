@@ -4,11 +4,12 @@
 #include "desktop/user_language.h"
 #include "desktop/window.h"
 #include "driver/empty_application.h"
+#include "server/game_server.h"
 #include "services/text/localizable_util.h"
 #include "support/program.h"
 #include "support/temporary_folder.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <httplib.h>
 
 #include <chrono>
@@ -213,6 +214,17 @@ TEST_F(Curl, ASilentServerHoldsUpNeitherOtherRequestsNorTheShutdown) {
     EXPECT_EQ(echo.body, 'n' + body);
     transport.reset();
     EXPECT_FALSE(wasAnswered);
+}
+
+TEST_F(Curl, ReachesTheBuiltInServerThroughItsSocketAndAllOthersAsBefore) {
+    const TemporaryFolder folder;
+    const std::string socket = folder.path() + "/server.sock";
+    const server::GameServer builtIn({.dataFolder = folder.path(), .localSocket = socket});
+    transport.emplace(CurlTransport::LocalServer{builtIn.baseUrl(), socket});
+    const HttpResponse clock = fetch({.url = builtIn.baseUrl() + "clock.action"});
+    EXPECT_EQ(clock.status, 200);
+    EXPECT_THAT(clock.body, testing::StartsWith(R"({"status":"0","data":")"));
+    EXPECT_EQ(fetch({HttpRequest::Method::Post, base + "/echo", {"X-Name: n"}, "!"}).body, "n!");
 }
 
 } // namespace
