@@ -52,6 +52,10 @@ const std::string& GameServer::baseUrl() const {
     return parts_->baseUrl;
 }
 
+const std::string& GameServer::localSocket() const {
+    return parts_->listener.localSocket();
+}
+
 std::optional<std::string> GameServer::findProblem() {
     const Options& options = parts_->context.options;
     if (!parts_->listener.isListening())

@@ -20,6 +20,9 @@ public:
     /// "http://ADDRESS:PORT/myweb/", or "http://localhost/myweb/" on a local socket; empty when it could not
     /// listen.
     const std::string& baseUrl() const;
+    /// The name by which this process reaches the local socket, when it listens on one: the transport
+    /// connects to it under the base URL.
+    const std::string& localSocket() const;
 
     /// One line on why the server cannot work, if it cannot. Opens the database on the caller's thread.
     std::optional<std::string> findProblem();

@@ -5,6 +5,7 @@
 #include "server/http/connections.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <httplib.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -85,18 +86,34 @@ private:
     std::string reply_;
 };
 
+/// A socket's name must fit in a few more than a hundred bytes. One deeper in the file tree is reached
+/// through its open folder instead, by a name that only this process can use.
+struct LocalName {
+    Descriptor folder{-1};
+    std::string path;
+};
+
+std::optional<LocalName> reachableName(const std::string& path) {
+    if (path.size() + sizeof ".new" <= sizeof sockaddr_un::sun_path)
+        return LocalName{Descriptor(-1), path};
+    const std::filesystem::path whole(path);
+    Descriptor folder(::open(whole.parent_path().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.isOpen())
+        return std::nullopt;
+    std::string alias = fmt::format("/proc/self/fd/{}/{}", folder.number(), whole.filename().string());
+    if (alias.size() + sizeof ".new" > sizeof sockaddr_un::sun_path) {
+        errno = ENAMETOOLONG;
+        return std::nullopt;
+    }
+    return LocalName{std::move(folder), std::move(alias)};
+}
+
 /// Only its own user may connect, and the file goes in under its name at once, mode and all, in place of any
 /// that a killed server left.
 Descriptor listenLocally(const std::string& path) {
     sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
     const std::string unfinished = path + ".new";
-    if (unfinished.size() >= sizeof address.sun_path) {
-        errno = ENAMETOOLONG;
-        return Descriptor(-1);
-    }
     unfinished.copy(address.sun_path, unfinished.size());
-    if (!files::makeFolders(std::filesystem::path(path).parent_path().string()))
-        return Descriptor(-1);
     Descriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
     ::unlink(unfinished.c_str());
     const bool isOpen =
@@ -159,11 +176,23 @@ Descriptor Listener::listenOn(const Endpoint& endpoint) {
     errno = EADDRNOTAVAIL; // A name that does not resolve sets no error of its own.
     Descriptor socket = endpoint.localSocket.empty()
                             ? protocol_->listenOn(endpoint.address, endpoint.port, port_)
-                            : listenLocally(endpoint.localSocket);
+                            : listenLocallyAt(endpoint.localSocket);
     if (!socket.isOpen())
         failure_ = std::generic_category().message(errno);
-    else if (!endpoint.localSocket.empty())
-        localSocket_ = endpoint.localSocket;
+    return socket;
+}
+
+Descriptor Listener::listenLocallyAt(const std::string& path) {
+    if (!files::makeFolders(std::filesystem::path(path).parent_path().string()))
+        return Descriptor(-1);
+    auto name = reachableName(path);
+    if (!name)
+        return Descriptor(-1);
+    Descriptor socket = listenLocally(name->path);
+    if (socket.isOpen()) {
+        socketFolder_.emplace(std::move(name->folder));
+        localSocket_ = std::move(name->path);
+    }
     return socket;
 }
 

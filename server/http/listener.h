@@ -38,6 +38,9 @@ public:
     bool isListening() const { return listening_.isOpen(); }
     /// The TCP port, once listening on one.
     std::optional<int> port() const { return port_; }
+    /// The name by which this process reaches its local socket, once listening on one; a deep one is
+    /// reached through its folder's descriptor, by a name that only this process can use.
+    const std::string& localSocket() const { return localSocket_; }
     /// Why it is not listening.
     const std::string& failure() const { return failure_; }
 
@@ -45,9 +48,11 @@ private:
     class Protocol;
 
     Descriptor listenOn(const Endpoint& endpoint);
+    Descriptor listenLocallyAt(const std::string& path);
 
     std::unique_ptr<Protocol> protocol_;
     std::optional<int> port_;
+    std::optional<Descriptor> socketFolder_;
     std::string localSocket_;
     std::string failure_;
     Descriptor listening_;

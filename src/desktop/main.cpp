@@ -23,17 +23,18 @@ void play(const LaunchOptions& options) {
 
     // The built-in server listens on a socket in the private data folder, so it is its own player's alone.
     const std::string serverFolder = options.dataFolder + "server";
-    const std::string serverSocket = serverFolder + "/server.sock";
     std::optional<server::GameServer> builtInServer;
     if (options.serverUrl.empty())
-        builtInServer.emplace(server::Options{.dataFolder = serverFolder, .localSocket = serverSocket});
+        builtInServer.emplace(
+            server::Options{.dataFolder = serverFolder, .localSocket = serverFolder + "/server.sock"});
 
     const UserLanguage language = languageOfEnvironment(std::getenv);
     SystemClock clock;
     DesktopHost host(window, language);
     MixerSound sound(resources);
-    CurlTransport http(builtInServer ? CurlTransport::LocalServer{builtInServer->baseUrl(), serverSocket}
-                                     : CurlTransport::LocalServer{});
+    CurlTransport http(
+        builtInServer ? CurlTransport::LocalServer{builtInServer->baseUrl(), builtInServer->localSocket()}
+                      : CurlTransport::LocalServer{});
     PictureFiles pictures(resources);
     PangoTypesetter typesetter(resources, language.name);
     SdlCanvas canvas(window.renderer(), pictures, typesetter);

@@ -89,12 +89,22 @@ TEST(LocalSocket, OnlyItsOwnUserReachesTheServer) {
     EXPECT_FALSE(std::filesystem::exists(socket));
 }
 
-TEST(LocalSocket, APathTooLongForASocketIsReported) {
+TEST(LocalSocket, ADataFolderDeeperThanASocketsNameAllowsIsServedAllTheSame) {
     const TemporaryFolder folder;
     const std::string deep = folder.path() + "/" + std::string(120, 's');
-    GameServer server(Options{.dataFolder = deep, .localSocket = deep + "/server.sock"});
-    EXPECT_EQ(server.baseUrl(), "");
-    EXPECT_EQ(server.findProblem(), "cannot listen on " + deep + "/server.sock: File name too long");
+    const std::string socket = deep + "/server.sock";
+    std::optional<GameServer> server(
+        Options{.dataFolder = deep, .localSocket = socket, .hashCost = HashCost::cheapest()});
+
+    ASSERT_EQ(server->findProblem(), std::nullopt);
+    EXPECT_LT(server->localSocket().size(), sizeof sockaddr_un::sun_path);
+    EXPECT_EQ(ProtocolClient(server->baseUrl(), server->localSocket()).checkName("Ann").status(), "0");
+    struct stat status{};
+    ASSERT_EQ(::stat(socket.c_str(), &status), 0);
+    EXPECT_TRUE(S_ISSOCK(status.st_mode));
+    EXPECT_EQ(status.st_mode & 07777, 0600U);
+    server.reset();
+    EXPECT_FALSE(std::filesystem::exists(socket));
 }
 
 } // namespace
