@@ -134,18 +134,21 @@ void HelloWorld::showFailure() {
     session_->view().showToast(getLocalString("Fail"));
 }
 
-// The win is booked at once and only its page waits, so closing the window in between loses nothing.
+// The win is booked at once and only its page waits, so closing the window in between loses nothing. The
+// unfinished game goes last: a kill at any write then leaves either the game or its win.
 void HelloWorld::showGameFinishedDialog() {
     const GameDictionary game = *session_->currentGame();
     ads::countWin();
     const WinOutcome outcome = mode_->win(game);
+    const WonGame won{outcome.viewType, game.level, game.seconds, outcome.awardPoints};
+    const ResultFigures figures = recordWin(won);
+    mode_->dropFinished(game);
     GameResultScene::Exits exits{.popCount = outcome.closesPlayPage ? 2 : 1, .dailyDate = outcome.dailyDate};
     if (playMode() == PlayMode::Normal)
         exits.playAgain = this;
     if (outcome.hasNext)
         exits.next = this;
-    const Ref<Scene> result = GameResultScene::createScene(
-        {outcome.viewType, game.level, game.seconds, outcome.awardPoints}, exits);
+    const Ref<Scene> result = GameResultScene::createScene(won, figures, exits);
 
     // No other page may slip in between: the result page counts on lying directly above this one.
     Node* touchGuard = add<DialogBase2>(size());

@@ -41,10 +41,9 @@ public:
         keepIn(game_files::unfinishedPastDaily(), game, isSolved);
     }
 
-    WinOutcome win(const GameDictionary& game) override {
+    WinOutcome win(const GameDictionary& /*game*/) override {
         if (awardPoints_)
             runtime().notifications().post(KNotificationOldDailyFinished, date_);
-        keep(game, true);
         return {.awardPoints = awardPoints_};
     }
 
@@ -97,7 +96,6 @@ public:
         const bool isFirstWin = isDailyFightFirstTime(date_);
         if (isFirstWin)
             recordFirstDailyWin(date_, game.seconds);
-        keep(game, true);
         return {.viewType = ResultViewType::DailyFight, .awardPoints = isFirstWin, .dailyDate = date_};
     }
 

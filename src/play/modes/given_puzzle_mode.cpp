@@ -10,7 +10,7 @@ std::optional<GameDictionary> GivenPuzzleMode::freshGame(std::string_view gameTe
 }
 
 std::optional<GameDictionary> GivenPuzzleMode::unfinishedIn(const std::string& path) const {
-    std::optional<GameDictionary> game = GameDictionary::load(path);
+    std::optional<GameDictionary> game = GameDictionary::loadOrSetAside(path);
     return game && game->gameText() == fresh_.gameText() ? game : std::nullopt;
 }
 
