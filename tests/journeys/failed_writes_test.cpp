@@ -96,6 +96,40 @@ TEST_F(FailedWrites, TheProcessIsKilledInTheMiddleOfEach) {
     }
 }
 
+// A move is kept within ten seconds, and a toast stays for two.
+TEST(SavesThatFail, AreToldAtMostOnceAMinuteAndTheNextGoodSaveMakesUpForThem) {
+    const std::pair<const char*, std::function<void(Game&)>> causes[] = {
+        {"SAVE_FAILED_DISK_FULL",
+         [](Game&) { files::setWriteGate([](const std::string&) { return false; }); }},
+        {"SAVE_FAILED",
+         [](Game& game) { ASSERT_TRUE(files::makeFolders(game.rootFile("lastgame.plist/in/the/way"))); }},
+    };
+    for (const auto& [toast, cause] : causes) {
+        SCOPED_TRACE(toast);
+        Game game = Game::atMainPage();
+        const auto isToldAfterAMove = [&, toast = toast](std::chrono::seconds limit) {
+            game.enterAnswer(game.openCells().front());
+            for (auto waited = 0s; waited < limit && !game.showsLocal(toast); waited += 1s)
+                game.wait(1s);
+            return game.showsLocal(toast);
+        };
+        cause(game);
+        EXPECT_TRUE(isToldAfterAMove(11s));
+        game.wait(3s);
+        EXPECT_FALSE(isToldAfterAMove(20s)) << "again within the minute";
+        EXPECT_FALSE(isToldAfterAMove(20s)) << "again within the minute";
+        game.wait(20s);
+        EXPECT_TRUE(isToldAfterAMove(11s)) << "once the minute is up";
+
+        files::setWriteGate(nullptr);
+        std::filesystem::remove_all(game.rootFile("lastgame.plist"));
+        game.wait(60s);
+        EXPECT_FALSE(isToldAfterAMove(11s));
+        EXPECT_EQ(GameDictionary::load(game.rootFile("lastgame.plist")).value().cells,
+                  game.board().getBoard());
+    }
+}
+
 /// Each mode's unfinished game and how its win shows.
 struct ModeGame {
     const char* file;
