@@ -231,8 +231,10 @@ void HelloWorld::saveGameEntry() {
     std::optional<GameDictionary> game = session_ ? session_->currentGame() : std::nullopt;
     if (!game)
         return;
-    keptCells_ = game->cells;
-    mode_->keep(std::move(*game), session_->isSolved());
+    // A save that failed is tried again at the next chance, moves or none.
+    std::vector<SdItem> cells = game->cells;
+    if (mode_->keep(std::move(*game), session_->isSolved()))
+        keptCells_ = std::move(cells);
 }
 
 // A window can stay on one page for hours, and a power cut gives no warning. The clock alone is not worth a

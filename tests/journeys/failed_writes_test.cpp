@@ -123,6 +123,10 @@ TEST(SavesThatFail, AreToldAtMostOnceAMinuteAndTheNextGoodSaveMakesUpForThem) {
 
         files::setWriteGate(nullptr);
         std::filesystem::remove_all(game.rootFile("lastgame.plist"));
+        game.wait(11s);
+        EXPECT_EQ(GameDictionary::load(game.rootFile("lastgame.plist")).value().cells,
+                  game.board().getBoard())
+            << "kept without another move";
         game.wait(60s);
         EXPECT_FALSE(isToldAfterAMove(11s));
         EXPECT_EQ(GameDictionary::load(game.rootFile("lastgame.plist")).value().cells,

@@ -36,9 +36,9 @@ public:
         return fresh();
     }
 
-    void keep(GameDictionary game, bool isSolved) override {
+    bool keep(GameDictionary game, bool isSolved) override {
         game.dailyDate = date_;
-        keepIn(game_files::unfinishedPastDaily(), game, isSolved);
+        return keepIn(game_files::unfinishedPastDaily(), game, isSolved);
     }
 
     WinOutcome win(const GameDictionary& /*game*/) override {
@@ -84,10 +84,10 @@ public:
         return freshWith(game.hints, game.seconds);
     }
 
-    void keep(GameDictionary game, bool isSolved) override {
+    bool keep(GameDictionary game, bool isSolved) override {
         saveCurrentDailyState(game);
         game.dailyDate = date_;
-        keepIn(game_files::unfinishedDaily(), game, isSolved);
+        return keepIn(game_files::unfinishedDaily(), game, isSolved);
     }
 
     void hintWasUsed(const GameDictionary& game) override { saveCurrentDailyState(game); }

@@ -41,8 +41,8 @@ public:
     /// Moves on to the source's next puzzle, which `openingGame` then gives.
     virtual Advance advance() { return Advance::NoneOffered; }
 
-    /// Called whenever the page may not get another chance to.
-    virtual void keep(GameDictionary game, bool isSolved) = 0;
+    /// Called whenever the page may not get another chance to. False when the game could not be written.
+    virtual bool keep(GameDictionary game, bool isSolved) = 0;
     virtual void hintWasUsed(const GameDictionary& /*game*/) {}
     /// Does the mode's own bookkeeping: a stage's best time, a pack's progress, the day won.
     virtual WinOutcome win(const GameDictionary& game) = 0;

@@ -14,13 +14,12 @@ std::optional<GameDictionary> GivenPuzzleMode::unfinishedIn(const std::string& p
     return game && game->gameText() == fresh_.gameText() ? game : std::nullopt;
 }
 
-void GivenPuzzleMode::keepIn(const std::string& path, const GameDictionary& game, bool isSolved) {
+bool GivenPuzzleMode::keepIn(const std::string& path, const GameDictionary& game, bool isSolved) {
     if (path.empty())
-        return;
+        return true;
     if (isSolved)
-        SdFileUtil::deleteFile(path);
-    else
-        game.save(path);
+        return SdFileUtil::deleteFile(path);
+    return game.save(path);
 }
 
 } // namespace sudoku

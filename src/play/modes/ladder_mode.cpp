@@ -55,10 +55,9 @@ public:
         return Advance::Moved;
     }
 
-    void keep(GameDictionary game, bool isSolved) override {
+    bool keep(GameDictionary game, bool isSolved) override {
         game.index = item_.index;
-        if (item_.isCurrent || ladder_.keepsReplays)
-            keepIn(ladder_.path, game, isSolved);
+        return !(item_.isCurrent || ladder_.keepsReplays) || keepIn(ladder_.path, game, isSolved);
     }
 
     WinOutcome win(const GameDictionary& game) override {

@@ -30,9 +30,8 @@ public:
     }
 
     // Loading a saved game that is already solved does not cost the player their unfinished one.
-    void keep(GameDictionary game, bool isSolved) override {
-        if (!isSolved)
-            game.save(game_files::lastGame());
+    bool keep(GameDictionary game, bool isSolved) override {
+        return isSolved || game.save(game_files::lastGame());
     }
 
     WinOutcome win(const GameDictionary& /*game*/) override {
@@ -51,7 +50,7 @@ public:
 
     PlayMode playMode() const override { return PlayMode::TempFight; }
     std::string title(GameLevelType /*level*/) const override { return {}; }
-    void keep(GameDictionary /*game*/, bool /*isSolved*/) override {}
+    bool keep(GameDictionary /*game*/, bool /*isSolved*/) override { return true; }
     WinOutcome win(const GameDictionary& /*game*/) override {
         return {.awardPoints = false, .closesPlayPage = false};
     }
