@@ -19,6 +19,7 @@ namespace {
 void play(const LaunchOptions& options) {
     const std::string resources = findResourceFolder();
     const DataFolderLock lock(options.dataFolder);
+    requireReadable(options.dataFolder + std::string(userDataFileName));
     Window window(options.window);
 
     // The built-in server listens on a socket in the private data folder, so it is its own player's alone.

@@ -10,6 +10,7 @@
 #include "engine/data/log.h"
 #include "engine/scene/scene_stack.h"
 #include "server/game_server.h"
+#include "services/storage/resource_startup_load.h"
 #include "services/stored_keys.h"
 #include "support/temporary_folder.h"
 
@@ -102,6 +103,7 @@ struct Driver::State {
 };
 
 Driver::Driver(DriverOptions options) : state_(std::make_unique<State>(std::move(options))) {
+    ResourceStartupLoad::setChecksPuzzles(true);
     const DriverOptions& given = state_->options;
     if (given.application)
         return;
