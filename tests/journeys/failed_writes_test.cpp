@@ -3,9 +3,11 @@
 #include "play/files/daily_fight_state.h"
 #include "play/files/game_dictionary.h"
 #include "services/stats/score_utility.h"
+#include "services/text/localizable_util.h"
 #include "stages/progress/trophy.h"
 #include "support/program.h"
 #include "support/temporary_folder.h"
+#include "ui/dialogs/infor_notify_layer.h"
 
 #include <gmock/gmock.h>
 
@@ -132,6 +134,16 @@ TEST(SavesThatFail, AreToldAtMostOnceAMinuteAndTheNextGoodSaveMakesUpForThem) {
         EXPECT_EQ(GameDictionary::load(game.rootFile("lastgame.plist")).value().cells,
                   game.board().getBoard());
     }
+}
+
+// The page says that the save failed and the notice says why, in the same moment and in the one toast.
+TEST(SavesThatFail, ANamedOneIsToldWhyInTheToastThatSaysSo) {
+    Game game = Game::atMainPage();
+    files::setWriteGate([](const std::string&) { return false; });
+    game.chooseFromMenu("MENU_TITLE_SAVE").choose("MENU_TITLE_SAVE").wait(0.5s);
+    files::setWriteGate(nullptr);
+    EXPECT_TRUE(game.showsText(getLocalString("SAVE_FAILED_DISK_FULL") + "\n" + getLocalString("Fail")));
+    EXPECT_EQ(game.findAll<InforNotifyLayer>().size(), 1U);
 }
 
 /// Each mode's unfinished game and how its win shows.

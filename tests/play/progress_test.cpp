@@ -125,7 +125,7 @@ TEST(NamedSaves, NeedAFreeNameInsideTheFolder) {
     EXPECT_EQ(GameDictionary::load(path)->cells, Game::sample().cells);
 
     saveAs(game, std::string(300, 'x'));
-    EXPECT_TRUE(game.showsLocal("Fail"));
+    EXPECT_TRUE(game.showsTextContaining(getLocalString("Fail")));
     EXPECT_EQ(game.find<SaveDataLayer>(), nullptr);
 }
 
