@@ -4,7 +4,11 @@
 #include "support/temporary_folder.h"
 
 #include <SQLiteCpp/Database.h>
+#include <fmt/format.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
 
+#include <algorithm>
 #include <atomic>
 #include <optional>
 #include <thread>
@@ -89,10 +93,11 @@ TIMING(KeptPack, "server: later requests of a pack", atMost(20, "ms")) {
 
 FIGURE(Crowd, "server: failed requests of 50 clients at once", atMost(0, "requests")) {
     const EmptyServer empty;
-    const ProtocolClient& client = empty.client;
     std::atomic<int> failures = 0;
     const auto count = [&](bool succeeded) { failures += succeeded ? 0 : 1; };
     runTogether(50, [&](int index) {
+        // Each from an address of its own, as players are.
+        const ProtocolClient client = empty.client.from(fmt::format("127.0.1.{}", index + 1));
         const std::string token = client.join("Player " + std::to_string(index));
         count(!token.empty());
         for (int round = 0; round < 10; ++round) {
@@ -103,6 +108,41 @@ FIGURE(Crowd, "server: failed requests of 50 clients at once", atMost(0, "reques
         }
     });
     return failures;
+}
+
+/// 1,000 idle connections and 200 that drip their heads, each from an address of its own, so that no limit
+/// for one address turns them away.
+FIGURE(HeldOff, "server: answer beside 1,000 idle and 200 dripping connections", atMost(1000, "ms")) {
+    rlimit limit{};
+    ::getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = limit.rlim_max;
+    ::setrlimit(RLIMIT_NOFILE, &limit);
+    const EmptyServer empty;
+    const auto addressOf = [](int index) {
+        return fmt::format("127.0.{}.{}", 1 + index / 250, 2 + index % 250);
+    };
+    std::vector<Descriptor> idle;
+    for (int index = 0; index < 1'000; ++index)
+        idle.push_back(sendRaw(empty.server->baseUrl(), "", addressOf(index).c_str()));
+    std::vector<Descriptor> dripping;
+    for (int index = 1'000; index < 1'200; ++index)
+        dripping.push_back(sendRaw(empty.server->baseUrl(), "GET /myweb/clock.action HTTP/1.1\r\n",
+                                   addressOf(index).c_str()));
+    const std::jthread drip([&](const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            for (const Descriptor& connection : dripping)
+                ::send(connection.number(), "X", 1, MSG_NOSIGNAL);
+            std::this_thread::sleep_for(100ms);
+        }
+    });
+    const auto isOpen = [](const Descriptor& connection) { return connection.isOpen(); };
+    if (!std::ranges::all_of(idle, isOpen) || !std::ranges::all_of(dripping, isOpen))
+        throw std::runtime_error("the crowd could not connect");
+    Answer answer;
+    const double milliseconds = millisecondsOf([&] { answer = empty.client.get("clock.action"); });
+    if (answer.code != 200)
+        throw std::runtime_error("the player was not answered");
+    return milliseconds;
 }
 
 FIGURE(ServerStart, "server: start, on the game's thread", atMost(10, "ms")) {

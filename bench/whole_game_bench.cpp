@@ -37,7 +37,7 @@ template <class Measure>
 double onTheMainPage(Measure measure, int width = 540, int height = 960) {
     const TemporaryFolder folder;
     Game::atMainPage({.dataFolder = folder.path()}).quit();
-    const VirtualDisplay display(width, height);
+    const VirtualDisplay display({width, height});
     RealGame game(display, folder.path());
     if (!game.reachesLevel(1) || !game.reachesLevel(1))
         return INFINITY;

@@ -9,9 +9,21 @@
 namespace sudoku::server {
 namespace {
 
-std::string urlOf(const std::string& address, int port) {
+std::string urlOf(const Options& options, const Listener& listener) {
+    if (!listener.isListening())
+        return "";
+    // The host is a mere name here: the transport that knows of the socket connects to it.
+    if (!options.localSocket.empty())
+        return fmt::format("http://localhost{}", pathPrefix);
+    const std::string& address = options.address;
     const bool isIpv6 = address.find(':') != std::string::npos;
-    return fmt::format("http://{}:{}{}", isIpv6 ? "[" + address + "]" : address, port, pathPrefix);
+    return fmt::format("http://{}:{}{}", isIpv6 ? "[" + address + "]" : address, *listener.port(),
+                       pathPrefix);
+}
+
+std::string whereOf(const Options& options) {
+    return options.localSocket.empty() ? fmt::format("{} port {}", options.address, options.port)
+                                       : options.localSocket;
 }
 
 } // namespace
@@ -19,9 +31,9 @@ std::string urlOf(const std::string& address, int port) {
 struct GameServer::Parts {
     explicit Parts(Options options)
         : context(std::move(options), stop.get_token()),
-          listener(context.options.address, context.options.port,
+          listener({context.options.address, context.options.port, context.options.localSocket},
                    [this](const Request& request) { return route(context, request); }),
-          baseUrl(listener.port() ? urlOf(context.options.address, *listener.port()) : "") {}
+          baseUrl(urlOf(context.options, listener)) {}
 
     std::stop_source stop;
     Context context;
@@ -40,11 +52,14 @@ const std::string& GameServer::baseUrl() const {
     return parts_->baseUrl;
 }
 
+const std::string& GameServer::localSocket() const {
+    return parts_->listener.localSocket();
+}
+
 std::optional<std::string> GameServer::findProblem() {
     const Options& options = parts_->context.options;
-    if (!parts_->listener.port())
-        return fmt::format("cannot listen on {} port {}: {}", options.address, options.port,
-                           parts_->listener.failure());
+    if (!parts_->listener.isListening())
+        return fmt::format("cannot listen on {}: {}", whereOf(options), parts_->listener.failure());
     try {
         parts_->context.database.open();
         return std::nullopt;

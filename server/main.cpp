@@ -2,6 +2,7 @@
 #include "server/game_server.h"
 
 #include <CLI/CLI.hpp>
+#include <sys/resource.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -19,8 +20,19 @@ sigset_t blockStopSignals() {
     return signals;
 }
 
+/// Each open connection takes a descriptor, and the usual soft limit of 1,024 would let a crowd of idle ones
+/// turn players away.
+void allowAllDescriptors() {
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = limit.rlim_max;
+        ::setrlimit(RLIMIT_NOFILE, &limit);
+    }
+}
+
 int serve(const sudoku::server::Options& options) {
     const sigset_t stopSignals = blockStopSignals();
+    allowAllDescriptors();
     sudoku::server::GameServer server(options);
     if (const auto problem = server.findProblem()) {
         std::cerr << "sudoku-server: " << *problem << '\n';

@@ -3,13 +3,26 @@
 #include <ctime>
 
 namespace sudoku::server {
+namespace {
+
+constexpr std::int64_t hour = 3600;
+constexpr std::int64_t day = 24 * hour;
+// A sender's longest feedback or post is 40 or 8 KB, so an hour's worth stays well under a megabyte.
+constexpr Allowance::Limits feedbackLimits{
+    .perSender = 5, .senderSeconds = hour, .total = 1'000, .totalSeconds = day};
+constexpr Allowance::Limits postLimits{
+    .perSender = 20, .senderSeconds = hour, .total = 5'000, .totalSeconds = day};
+
+} // namespace
 
 Context::Context(Options chosen, std::stop_token stopToken)
     : options(std::move(chosen)),
       stop(std::move(stopToken)),
       database(options.dataFolder, options.replaceDamagedDatabase),
       passwords(options.hashCost, stop),
-      madeFiles(database, stop) {}
+      madeFiles(database, stop),
+      feedback(feedbackLimits),
+      posts(postLimits) {}
 
 std::int64_t Context::now() const {
     return options.now ? options.now() : std::time(nullptr);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/actions/allowance.h"
 #include "server/options.h"
 #include "server/protocol/fields.h"
 #include "server/store/credentials.h"
@@ -19,6 +20,9 @@ struct Context {
     Database database;
     PasswordHasher passwords;
     MadeFiles madeFiles;
+    // A flood of either, even refused, must not fill the disk or bury what the players wrote.
+    Allowance feedback;
+    Allowance posts;
 };
 
 struct UnknownToken : std::exception {};

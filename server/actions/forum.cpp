@@ -86,8 +86,12 @@ Reply publishPost(Context& context, const Request& request) {
     const std::int64_t head = body.integer("senderHead", headRange);
     const std::string text = checkedText(body.decoded("post"), maxPostCharacters);
     Session session = context.database.open();
+    const AccountId account = authorize(session, body);
+    if (!context.posts.take(context.now(),
+                            {"address " + request.address, "account " + std::to_string(account)}))
+        return statusReply(status::tooMany);
     session.change("INSERT INTO posts (day, account, head, time, text) VALUES (?, ?, ?, ?, ?)", day.number(),
-                   authorize(session, body), head, context.now(), text);
+                   account, head, context.now(), text);
     return statusReply(status::ok);
 }
 
@@ -95,6 +99,8 @@ Reply submitFeedback(Context& context, const Request& request) {
     const std::string device = checkedText(Fields::ofQuery(request).text("userid"), maxDeviceIdCharacters);
     // The body is the text as it was typed, whatever its content type claims.
     const std::string text = checkedText(request.body, maxFeedbackCharacters);
+    if (!context.feedback.take(context.now(), {"address " + request.address, "device " + device}))
+        return statusReply(status::tooMany);
     context.database.open().change("INSERT INTO feedback (device, time, text) VALUES (?, ?, ?)", device,
                                    context.now(), text);
     return statusReply(status::ok);

@@ -4,42 +4,60 @@
 #include "server/http/message.h"
 
 #include <functional>
-#include <future>
-#include <list>
 #include <memory>
 #include <optional>
+#include <string>
 #include <thread>
 
 namespace sudoku::server {
 
-/// Answers HTTP requests on a port for as long as it lives. httplib reads and writes the messages, but the
-/// threads are ours, because its pool polls idle connections and takes seconds to stop: each request has its
-/// own connection and a thread that ends with it.
+class Connections;
+
+/// Where a server listens: a local socket when one is named, else a TCP address and port (0 for any free
+/// one).
+struct Endpoint {
+    std::string address;
+    int port = 0;
+    std::string localSocket;
+};
+
+/// Answers HTTP requests for as long as it lives. One thread watches every connection at once: it gathers
+/// each request whole before a worker runs the handler, and sends the reply that the worker hands back. A
+/// client that keeps silent, or drips its request, costs a descriptor and no thread; it has a few seconds to
+/// send it, and an address may hold only so many connections. httplib reads the requests and writes the
+/// replies.
 class Listener {
 public:
     /// Called on several threads at a time.
     using Handler = std::function<Reply(const Request&)>;
 
-    Listener(const std::string& address, int port, Handler handler);
+    Listener(const Endpoint& endpoint, Handler handler);
     /// Drops the open connections and waits for the handlers that are running.
     ~Listener();
 
-    /// None when the address could not be bound; `failure` then says why.
+    bool isListening() const { return listening_.isOpen(); }
+    /// The TCP port, once listening on one.
     std::optional<int> port() const { return port_; }
+    /// The name by which this process reaches its local socket, once listening on one; a deep one is
+    /// reached through its folder's descriptor, by a name that only this process can use.
+    const std::string& localSocket() const { return localSocket_; }
+    /// Why it is not listening.
     const std::string& failure() const { return failure_; }
 
 private:
     class Protocol;
 
-    void acceptClients();
-    bool acceptClient();
+    Descriptor listenOn(const Endpoint& endpoint);
+    Descriptor listenLocallyAt(const std::string& path);
 
     std::unique_ptr<Protocol> protocol_;
-    Descriptor stopEvent_;
     std::optional<int> port_;
+    std::optional<Descriptor> socketFolder_;
+    std::string localSocket_;
     std::string failure_;
-    std::list<std::future<void>> clients_;
-    std::thread acceptor_;
+    Descriptor listening_;
+    std::unique_ptr<Connections> clients_;
+    std::jthread watcher_;
 };
 
 } // namespace sudoku::server

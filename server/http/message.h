@@ -12,6 +12,8 @@ enum class HttpCode {
     BadRequest = 400,
     NotFound = 404,
     WrongMethod = 405,
+    BodyTooLarge = 413,
+    HeadTooLarge = 431,
     ServerError = 500,
     Unavailable = 503
 };
@@ -21,6 +23,9 @@ struct Request {
     std::string path;
     std::multimap<std::string, std::string> query;
     std::string body;
+    /// The client's address, as a proxy on the same machine gives it; empty on a local socket, which only the
+    /// game's own player can reach.
+    std::string address;
 };
 
 struct Reply {

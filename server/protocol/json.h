@@ -38,6 +38,8 @@ inline constexpr const char* ok = "0";
 /// Makes the game log its player out, so it is never the answer to merely bad input.
 inline constexpr const char* unknownToken = "1";
 inline constexpr const char* badInput = "2";
+/// The sender has written as much as the server takes for now. The game shows its failure for it.
+inline constexpr const char* tooMany = "3";
 
 inline constexpr const char* wrongLogin = "1";
 inline constexpr const char* nameExists = "1";

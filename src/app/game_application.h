@@ -2,6 +2,7 @@
 
 #include "app/app_page_router.h"
 #include "engine/application.h"
+#include "ui/dialogs/save_failure_notice.h"
 
 namespace sudoku {
 
@@ -21,6 +22,7 @@ public:
 
 private:
     AppPageRouter router_;
+    SaveFailureNotice saveFailures_;
 };
 
 } // namespace sudoku

@@ -1,6 +1,7 @@
 #include "app/service_lifecycle.h"
 
 #include "engine/runtime.h"
+#include "puzzle_engine/core/bank_layout.h"
 #include "puzzle_engine/sudoku_entry.h"
 #include "services/account.h"
 #include "services/ads_util.h"
@@ -19,7 +20,11 @@ void startServices() {
     AppParam::getInstance();
     SettingFactory::instance();
     VeskUserDefault::getInstance();
-    ResourceStartupLoad::getInstance()->startLoad([] { SudokuEntry::getInstance(); });
+    // A bank built from files that were since unpacked again would hold the damaged puzzles.
+    ResourceStartupLoad::getInstance()->startLoad({puzzle::packagedFiles(), [] {
+                                                       SudokuEntry::releaseInstance();
+                                                       return SudokuEntry::getInstance()->isWhole();
+                                                   }});
     ScoreUtility::getInstance();
     sendPendingUploads();
     AudioHelper::sharedInstance();

@@ -63,7 +63,8 @@ void BoardLayerShow::setCellNumber(int x, int y, int number) {
 
 void BoardLayerShow::setNote(int x, int y, const std::vector<int>& notes) {
     const Rect cell = geometry_.cellFrame(x, y);
-    auto* view = add<NoteCell>(grid, cell.size(), NoteCell::Variant::Plain, scaleForWidth(width()));
+    // Unlike the clues, the notes keep their base size at any width of the preview.
+    auto* view = add<NoteCell>(grid, cell.size(), NoteCell::Variant::Plain);
     view->setPosition(cell.origin());
     view->updateCellWith(notes);
 }

@@ -4,10 +4,13 @@
 #include "engine/data/files.h"
 
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 namespace sudoku {
@@ -44,6 +47,12 @@ DataFolderLock::DataFolderLock(const std::string& folder) : file_(openLockFile(f
     makePrivate(folder);
     if (::flock(file_.number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
         throw StartError("another copy of the game is using " + folder);
+}
+
+void requireReadable(const std::string& path) {
+    const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (!file.isOpen() && (errno == EACCES || errno == EPERM))
+        throw StartError(fmt::format("cannot read {}: {}", path, std::strerror(errno)));
 }
 
 } // namespace sudoku

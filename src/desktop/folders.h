@@ -19,4 +19,8 @@ private:
     Descriptor file_;
 };
 
+/// Throws StartError when the file is there but the game may not read it. Such a file is not damaged, and
+/// starting afresh would set aside a player's progress that only its permissions hide.
+void requireReadable(const std::string& path);
+
 } // namespace sudoku

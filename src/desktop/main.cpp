@@ -19,17 +19,23 @@ namespace {
 void play(const LaunchOptions& options) {
     const std::string resources = findResourceFolder();
     const DataFolderLock lock(options.dataFolder);
+    requireReadable(options.dataFolder + std::string(userDataFileName));
     Window window(options.window);
 
+    // The built-in server listens on a socket in the private data folder, so it is its own player's alone.
+    const std::string serverFolder = options.dataFolder + "server";
     std::optional<server::GameServer> builtInServer;
     if (options.serverUrl.empty())
-        builtInServer.emplace(server::Options{.dataFolder = options.dataFolder + "server"});
+        builtInServer.emplace(
+            server::Options{.dataFolder = serverFolder, .localSocket = serverFolder + "/server.sock"});
 
     const UserLanguage language = languageOfEnvironment(std::getenv);
     SystemClock clock;
     DesktopHost host(window, language);
     MixerSound sound(resources, [&clock] { return clock.steadySeconds(); });
-    CurlTransport http;
+    CurlTransport http(
+        builtInServer ? CurlTransport::LocalServer{builtInServer->baseUrl(), builtInServer->localSocket()}
+                      : CurlTransport::LocalServer{});
     PictureFiles pictures(resources);
     PangoTypesetter typesetter(resources, language.name);
     SdlCanvas canvas(window.renderer(), pictures, typesetter);

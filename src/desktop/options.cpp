@@ -26,17 +26,6 @@ std::string defaultDataFolder() {
     throw StartError("HOME is not set; name a data folder with --data-dir");
 }
 
-WindowSize parseWindowSize(const std::string& text) {
-    const std::size_t cross = text.find('x');
-    const auto width = parseInteger(text.substr(0, cross));
-    const auto height = cross == std::string::npos ? std::nullopt : parseInteger(text.substr(cross + 1));
-    if (!width || !height || std::min(*width, *height) < smallestSide ||
-        std::max(*width, *height) > largestSide)
-        throw StartError(fmt::format("--window wants WIDTHxHEIGHT, each from {} to {}, not \"{}\"",
-                                     smallestSide, largestSide, text));
-    return {static_cast<int>(*width), static_cast<int>(*height)};
-}
-
 std::string checkedServerUrl(const std::string& url) {
     if (url.empty())
         return url;
@@ -46,6 +35,17 @@ std::string checkedServerUrl(const std::string& url) {
 }
 
 } // namespace
+
+WindowSize parseWindowSize(const std::string& text, std::string_view option) {
+    const std::size_t cross = text.find('x');
+    const auto width = parseInteger(text.substr(0, cross));
+    const auto height = cross == std::string::npos ? std::nullopt : parseInteger(text.substr(cross + 1));
+    if (!width || !height || std::min(*width, *height) < smallestSide ||
+        std::max(*width, *height) > largestSide)
+        throw StartError(fmt::format("{} wants WIDTHxHEIGHT, each from {} to {}, not \"{}\"", option,
+                                     smallestSide, largestSide, text));
+    return {static_cast<int>(*width), static_cast<int>(*height)};
+}
 
 std::optional<LaunchOptions> parseOptions(int argc, const char* const* argv) {
     std::string dataFolder;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace sudoku {
 
@@ -26,6 +27,9 @@ struct LaunchOptions {
     /// None to fit the screen.
     std::optional<WindowSize> window;
 };
+
+/// From WIDTHxHEIGHT, given to that option; throws StartError.
+WindowSize parseWindowSize(const std::string& text, std::string_view option = "--window");
 
 /// None when the help or the version was asked for, and has been printed. Throws StartError.
 std::optional<LaunchOptions> parseOptions(int argc, const char* const* argv);

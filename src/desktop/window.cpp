@@ -8,9 +8,9 @@
 namespace sudoku {
 namespace {
 
-/// The pages hold together between these widths; a window of a more extreme shape gets bars.
-constexpr float narrowestVisibleWidth = 960;
-constexpr float widestVisibleWidth = 5120;
+/// The pages are laid out for these, the shapes of tall phones up to 3:4.
+constexpr float narrowestVisibleWidth = 1080;
+constexpr float widestVisibleWidth = 1920;
 /// Leaves room for the title bar.
 constexpr float shareOfScreen = 0.92F;
 
@@ -37,6 +37,18 @@ bool isSet(const char* variable) {
 }
 
 } // namespace
+
+float visibleWidthFor(WindowSize window) {
+    const float width = std::round(designHeight * static_cast<float>(window.width) / window.height);
+    return std::clamp(width, narrowestVisibleWidth, widestVisibleWidth);
+}
+
+Transform placementIn(Size picture, Size window) {
+    const PixelRect shown =
+        letterbox(picture, static_cast<int>(window.width), static_cast<int>(window.height));
+    const float scale = shown.height / picture.height;
+    return {{scale, -scale}, {shown.x, shown.y + shown.height}};
+}
 
 Window::Video::Video() {
     if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY") && !isSet("SDL_VIDEODRIVER"))
@@ -65,8 +77,7 @@ Window::Video::~Video() {
 
 Window::Window(std::optional<WindowSize> size) {
     const WindowSize wanted = size ? *size : fittedToScreen();
-    const float visibleWidth = std::round(designHeight * wanted.width / wanted.height);
-    visibleSize_ = {std::clamp(visibleWidth, narrowestVisibleWidth, widestVisibleWidth), designHeight};
+    visibleSize_ = {visibleWidthFor(wanted), designHeight};
     window_.reset(SDL_CreateWindow("sudoku", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, wanted.width,
                                    wanted.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window_)
@@ -85,10 +96,7 @@ Size Window::size() const {
 }
 
 Transform Window::placement() const {
-    const PixelRect shown =
-        letterbox(visibleSize_, static_cast<int>(size().width), static_cast<int>(size().height));
-    const float scale = shown.height / visibleSize_.height;
-    return {{scale, -scale}, {shown.x, shown.y + shown.height}};
+    return placementIn(visibleSize_, size());
 }
 
 Point Window::toDesignUnits(Point inWindow) const {

@@ -11,6 +11,12 @@ namespace sudoku {
 
 struct Bitmap;
 
+/// Fixed by the window's shape when it opens. A window wider or narrower than the pages are laid out for
+/// shows the nearest shape they are, centred between bars, as a window resized later does.
+float visibleWidthFor(WindowSize window);
+/// From design units in a picture of that size to the coordinates of a window of that size.
+Transform placementIn(Size picture, Size window);
+
 /// The game's window with its renderer, and the system's text input, which belongs to it.
 class Window : public Keyboard {
 public:
@@ -18,7 +24,6 @@ public:
     explicit Window(std::optional<WindowSize> size);
 
     SDL_Renderer* renderer() const { return renderer_.get(); }
-    /// Fixed by the window's shape when it opened.
     Size visibleSize() const { return visibleSize_; }
     /// From the window's coordinates, as the mouse reports them.
     Point toDesignUnits(Point inWindow) const;

@@ -134,18 +134,21 @@ void HelloWorld::showFailure() {
     session_->view().showToast(getLocalString("Fail"));
 }
 
-// The win is booked at once and only its page waits, so closing the window in between loses nothing.
+// The win is booked at once and only its page waits, so closing the window in between loses nothing. The
+// unfinished game goes last: a kill at any write then leaves either the game or its win.
 void HelloWorld::showGameFinishedDialog() {
     const GameDictionary game = *session_->currentGame();
     ads::countWin();
     const WinOutcome outcome = mode_->win(game);
+    const WonGame won{outcome.viewType, game.level, game.seconds, outcome.awardPoints};
+    const ResultFigures figures = recordWin(won);
+    mode_->dropFinished(game);
     GameResultScene::Exits exits{.popCount = outcome.closesPlayPage ? 2 : 1, .dailyDate = outcome.dailyDate};
     if (playMode() == PlayMode::Normal)
         exits.playAgain = this;
     if (outcome.hasNext)
         exits.next = this;
-    const Ref<Scene> result = GameResultScene::createScene(
-        {outcome.viewType, game.level, game.seconds, outcome.awardPoints}, exits);
+    const Ref<Scene> result = GameResultScene::createScene(won, figures, exits);
 
     // No other page may slip in between: the result page counts on lying directly above this one.
     Node* touchGuard = add<DialogBase2>(size());
@@ -228,8 +231,10 @@ void HelloWorld::saveGameEntry() {
     std::optional<GameDictionary> game = session_ ? session_->currentGame() : std::nullopt;
     if (!game)
         return;
-    keptCells_ = game->cells;
-    mode_->keep(std::move(*game), session_->isSolved());
+    // A save that failed is tried again at the next chance, moves or none.
+    std::vector<SdItem> cells = game->cells;
+    if (mode_->keep(std::move(*game), session_->isSolved()))
+        keptCells_ = std::move(cells);
 }
 
 // A window can stay on one page for hours, and a power cut gives no warning. The clock alone is not worth a

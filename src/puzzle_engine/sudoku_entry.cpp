@@ -6,7 +6,6 @@
 #include "puzzle_engine/core/random.h"
 #include "services/storage/sd_file_util.h"
 #include "services/storage/sd_user_default.h"
-#include "services/storage/setting_factory.h"
 #include "services/stored_keys.h"
 
 #include <algorithm>
@@ -36,37 +35,17 @@ PuzzleList loadPuzzleList(const std::string& path) {
     return root ? readPuzzleList(*root) : PuzzleList();
 }
 
-void unpackAgainAtNextStart() {
-    for (const char* doneKey : {KResourceExtractedSucc1, KResourceExtractedSucc3})
-        SettingFactory::instance()->setValueForKey(doneKey, 0);
-}
-
 std::string bankPath(GameLevelType level, int fileNumber) {
     return SdFileUtil::getPuzzleDirectory() + bankFilePath(level, fileNumber);
-}
-
-// A damaged list keeps its place, as stages that can't be played until the next start has unpacked it again.
-// Otherwise later puzzles would take its numbers, and overwrite their best times and unfinished game.
-PuzzleList loadStages(const std::string& folder, const StageList& list) {
-    const std::string path = folder + std::string(list.name);
-    PuzzleList stages = loadPuzzleList(path);
-    if (stages.empty() && SdFileUtil::fileExist(path)) {
-        stages.resize(list.size);
-        unpackAgainAtNextStart();
-    }
-    return stages;
 }
 
 } // namespace
 
 SudokuEntry::SudokuEntry() {
     restorePositions();
-    for (const LevelInfo& info : levelTable) {
-        // A position never moves past a damaged puzzle, so the level would otherwise be lost for good.
-        if (currentPuzzle(info.level).empty() &&
-            SdFileUtil::fileExist(bankPath(info.level, shelfOf(info.level).fileNumber)))
-            unpackAgainAtNextStart();
-    }
+    // A position never moves past a damaged puzzle, so the level would otherwise be lost for good.
+    for (const LevelInfo& info : levelTable)
+        isWhole_ = isWhole_ && !currentPuzzle(info.level).empty();
     loadGuankaData();
 }
 
@@ -125,8 +104,20 @@ void SudokuEntry::loadPuzzleIfNeeded(GameLevelType level) {
 void SudokuEntry::loadGuankaData() {
     const std::array folders{SdFileUtil::getGuankaDirectory(), SdFileUtil::getGuankaDirectory1(),
                              SdFileUtil::getGuankaDirectory2()};
-    for (std::size_t list = 0; list < stageLists.size(); ++list)
-        std::ranges::move(loadStages(folders[list], stageLists[list]), std::back_inserter(guankaArray_));
+    std::array<PuzzleList, stageLists.size()> lists;
+    bool isAnyLaterRead = false;
+    for (std::size_t list = stageLists.size(); list-- > 0;) {
+        const std::string path = folders[list] + std::string(stageLists[list].name);
+        lists[list] = loadPuzzleList(path);
+        isWhole_ = isWhole_ && !lists[list].empty();
+        // A damaged list keeps its place, as stages that can't be played until its file is unpacked again.
+        // Otherwise later puzzles would take its numbers, and overwrite their best times and unfinished game.
+        if (lists[list].empty() && (isAnyLaterRead || SdFileUtil::fileExist(path)))
+            lists[list].resize(stageLists[list].size);
+        isAnyLaterRead = isAnyLaterRead || !lists[list].empty();
+    }
+    for (PuzzleList& stages : lists)
+        std::ranges::move(stages, std::back_inserter(guankaArray_));
 }
 
 void SudokuEntry::incIteratorForLevel(GameLevelType level) {

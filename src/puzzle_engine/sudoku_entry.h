@@ -21,8 +21,11 @@ public:
     /// position on. Empty, with nothing stored, when the bank has no sound puzzle there.
     std::string getNextPuzzle(GameLevelType level);
 
-    /// The stages in order; fewer than 9000 when a stage list is missing.
+    /// The stages in order. Those of a list that could not be read are empty records, so that the others keep
+    /// their numbers.
     const puzzle::PuzzleList& guankaArray() const { return guankaArray_; }
+    /// False when a stage list or the current file of a level could not be read, which unpacking mends.
+    bool isWhole() const { return isWhole_; }
 
     /// The puzzles of a trophy pack's file; null when it has none. The last pack is read only once.
     std::shared_ptr<const puzzle::PuzzleList> getTrophyPuzzleArray(const std::string& path);
@@ -49,6 +52,7 @@ private:
     puzzle::PuzzleList guankaArray_;
     std::shared_ptr<const puzzle::PuzzleList> trophyPuzzles_;
     std::string trophyPath_;
+    bool isWhole_ = true;
 };
 
 } // namespace sudoku

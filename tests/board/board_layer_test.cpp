@@ -332,6 +332,12 @@ TEST(PreviewBoard, ShowsTheCluesOfANinePuzzleAndNothingElse) {
     const Point foot = preview->toWorld(preview->getDownCenterPosForCell(2, 3));
     ASSERT_EQ(driver.screen().texts.size(), 1U);
     EXPECT_LT(distance(driver.screen().findText("7")->frame.center(), foot + Point(0, 47)), 4);
+
+    preview->setNote(0, 0, {5});
+    const auto marks = driver.findAll<Label>();
+    const auto mark = std::ranges::find(marks, std::string("5"), &Label::text);
+    ASSERT_NE(mark, marks.end());
+    EXPECT_EQ((*mark)->fontSize(), 44) << "a note of a 9x9 board, at its own size on the smaller preview";
 }
 
 } // namespace

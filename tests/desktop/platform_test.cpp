@@ -3,15 +3,19 @@
 #include "desktop/graphics/sdl_canvas.h"
 #include "desktop/mixer_sound.h"
 #include "desktop/user_language.h"
+#include "desktop/window.h"
 #include "driver/empty_application.h"
+#include "server/game_server.h"
 #include "services/text/localizable_util.h"
 #include "support/program.h"
 #include "support/temporary_folder.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <httplib.h>
 
+#include <chrono>
 #include <future>
+#include <thread>
 
 namespace sudoku {
 namespace {
@@ -47,6 +51,41 @@ TEST(Bitmap, ShrinksByAveragingWithoutDarkeningItsEdges) {
 TEST(Letterbox, KeepsThePicturesShape) {
     EXPECT_EQ(letterbox({1440, 2560}, 1000, 960), (PixelRect{230, 0, 540, 960}));
     EXPECT_EQ(letterbox({1440, 2560}, 270, 960), (PixelRect{0, 240, 270, 480}));
+}
+
+// The pages are laid out from 1080 units across to 1920 (3:4); a window of any other shape shows the nearest
+// of those, centred between bars, and a click on a bar lands beside the picture, on nothing.
+TEST(Window, ShowsThePictureAtTheNearestShapeThePagesAreLaidOutFor) {
+    struct Case {
+        WindowSize window;
+        float visibleWidth;
+        PixelRect picture;
+    };
+    const Case cases[] = {
+        {{540, 960}, 1440, {0, 0, 540, 960}},      {{1440, 1920}, 1920, {0, 0, 1440, 1920}},
+        {{450, 1050}, 1097, {0, 0, 450, 1050}},    {{1280, 720}, 1920, {370, 0, 540, 720}},
+        {{1920, 1080}, 1920, {555, 0, 810, 1080}}, {{1000, 1000}, 1920, {125, 0, 750, 1000}},
+        {{400, 1000}, 1080, {0, 26, 400, 948}},    {{360, 1000}, 1080, {0, 73, 360, 853}},
+    };
+    for (const Case& shape : cases) {
+        const auto [width, height] = shape.window;
+        const std::string name = std::to_string(width) + 'x' + std::to_string(height);
+        const float visibleWidth = visibleWidthFor(shape.window);
+        EXPECT_EQ(visibleWidth, shape.visibleWidth) << name;
+        const Transform placement = placementIn({visibleWidth, designHeight}, Size(width, height));
+        const Point topLeft = placement.apply(Point(0, designHeight));
+        const Point bottomRight = placement.apply(Point(visibleWidth, 0));
+        EXPECT_EQ(
+            (PixelRect{static_cast<int>(std::lround(topLeft.x)), static_cast<int>(std::lround(topLeft.y)),
+                       static_cast<int>(std::lround(bottomRight.x - topLeft.x)),
+                       static_cast<int>(std::lround(bottomRight.y - topLeft.y))}),
+            shape.picture)
+            << name;
+        const Point corner = placement.undo({0.5, 0.5});
+        const bool isOnAPicture =
+            corner.x >= 0 && corner.x <= visibleWidth && corner.y >= 0 && corner.y <= designHeight;
+        EXPECT_EQ(isOnAPicture, shape.picture.x == 0 && shape.picture.y == 0) << name;
+    }
 }
 
 // A frame that begins by covering the game leaves the clearing to the bars; any other is cleared first.
@@ -107,6 +146,13 @@ protected:
         });
         server.Get("/huge", [](const auto&, auto& reply) { reply.body.assign(17 << 20, 'x'); });
         server.Get("/elsewhere", [](const auto&, auto& reply) { reply.set_redirect("file:///etc/passwd"); });
+        // Fast enough for the read time-out, and never done.
+        server.Get("/drip", [](const auto&, auto& reply) {
+            reply.set_chunked_content_provider("text/plain", [](std::size_t, httplib::DataSink& sink) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(250));
+                return sink.write("drip", 4);
+            });
+        });
         server.Get("/silent", [this](const auto&, auto&) {
             silentWasAsked.set_value();
             testIsOver.get_future().wait();
@@ -175,6 +221,10 @@ TEST_F(Curl, GivesUpOnAServerThatKeepsSilent) {
     EXPECT_EQ(fetch({.url = base + "/silent", .readTimeoutSeconds = 1}, std::chrono::seconds(20)).status, 0);
 }
 
+TEST_F(Curl, GivesUpOnAReplyThatNeverEnds) {
+    EXPECT_EQ(fetch({.url = base + "/drip", .totalTimeoutSeconds = 1}, std::chrono::seconds(20)).status, 0);
+}
+
 TEST_F(Curl, ASilentServerHoldsUpNeitherOtherRequestsNorTheShutdown) {
     std::atomic<bool> wasAnswered = false;
     transport->send({.url = base + "/silent"}, {}, [&](const HttpResponse&) { wasAnswered = true; });
@@ -186,6 +236,17 @@ TEST_F(Curl, ASilentServerHoldsUpNeitherOtherRequestsNorTheShutdown) {
     EXPECT_EQ(echo.body, 'n' + body);
     transport.reset();
     EXPECT_FALSE(wasAnswered);
+}
+
+TEST_F(Curl, ReachesTheBuiltInServerThroughItsSocketAndAllOthersAsBefore) {
+    const TemporaryFolder folder;
+    const std::string socket = folder.path() + "/server.sock";
+    const server::GameServer builtIn({.dataFolder = folder.path(), .localSocket = socket});
+    transport.emplace(CurlTransport::LocalServer{builtIn.baseUrl(), socket});
+    const HttpResponse clock = fetch({.url = builtIn.baseUrl() + "clock.action"});
+    EXPECT_EQ(clock.status, 200);
+    EXPECT_THAT(clock.body, testing::StartsWith(R"({"status":"0","data":")"));
+    EXPECT_EQ(fetch({HttpRequest::Method::Post, base + "/echo", {"X-Name: n"}, "!"}).body, "n!");
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "driver/game.h"
 #include "driver/real_window.h"
+#include "engine/data/files.h"
 #include "support/temporary_folder.h"
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 namespace sudoku {
 namespace {
@@ -37,6 +39,27 @@ TEST(Start, SaysInOneLineWhyItCannot) {
                                          "SDL_VIDEODRIVER", "XDG_DATA_HOME=" + folder.path() + "/home"});
         expectRefusal(command, reason);
     }
+}
+
+// Root reads any file, so a root test runs the game as nobody, in a data folder of nobody's.
+TEST(Start, StopsAtAPlayerFileItMayNotReadAndKeepsIt) {
+    const TemporaryFolder folder;
+    const std::string data = folder.path() + "/data/";
+    const std::string userData = data + "userdata.plist";
+    const std::string bytes = "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict/></plist>\n";
+    ASSERT_TRUE(files::makeFolders(data) && files::write(userData, bytes));
+    fs::permissions(userData, fs::perms::none);
+    std::vector<std::string> command{
+        "env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", builtProgram("sudoku"), "--data-dir", data};
+    if (::geteuid() == 0) {
+        fs::permissions(folder.path(), fs::perms::owner_all | fs::perms::others_exec);
+        ASSERT_EQ(::chown(data.c_str(), 65534, 65534), 0);
+        command.insert(command.begin(), {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
+    }
+    expectRefusal(command, "cannot read " + userData);
+    fs::permissions(userData, fs::perms::owner_read);
+    EXPECT_EQ(files::read(userData), bytes);
+    EXPECT_FALSE(fs::exists(userData + ".damaged"));
 }
 
 TEST(Start, KeepsItsDataFolderToItselfAndLeavesOnAnInterrupt) {

@@ -4,11 +4,13 @@
 #include "desktop/folders.h"
 #include "desktop/graphics/sdl_canvas.h"
 #include "desktop/user_language.h"
+#include "desktop/window.h"
 #include "engine/core/user_data.h"
 #include "engine/core/worker.h"
 #include "engine/data/log.h"
 #include "engine/scene/scene_stack.h"
 #include "server/game_server.h"
+#include "services/storage/resource_startup_load.h"
 #include "services/stored_keys.h"
 #include "support/temporary_folder.h"
 
@@ -29,9 +31,8 @@ struct Output {
     Owned<SDL_Renderer, SDL_DestroyRenderer> renderer;
     SdlCanvas canvas;
 
-    Output(float visibleWidth, PictureFiles& pictures, PangoTypesetter& typesetter)
-        : surface(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(std::ceil(visibleWidth * pixelsPerUnit)),
-                                                 outputHeight, 32, SDL_PIXELFORMAT_RGB888)),
+    Output(WindowSize size, PictureFiles& pictures, PangoTypesetter& typesetter)
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGB888)),
           renderer(SDL_CreateSoftwareRenderer(surface.get())),
           canvas(renderer.get(), pictures, typesetter) {}
 };
@@ -87,6 +88,8 @@ struct Driver::State {
         }
         if (options.serverUrl.empty())
             options.serverUrl = "http://127.0.0.1:9/myweb/";
+        if (options.window)
+            options.visibleWidth = visibleWidthFor(*options.window);
         host.code = language.code;
         host.languageName = language.name;
     }
@@ -100,6 +103,7 @@ struct Driver::State {
 };
 
 Driver::Driver(DriverOptions options) : state_(std::make_unique<State>(std::move(options))) {
+    ResourceStartupLoad::setChecksPuzzles(true);
     const DriverOptions& given = state_->options;
     if (given.application)
         return;
@@ -315,8 +319,12 @@ std::vector<Node*> Driver::shownNodes() const {
 }
 
 void Driver::render() {
+    const DriverOptions& options = state_->options;
     if (!state_->output)
-        state_->output.emplace(state_->options.visibleWidth, state_->pictures, state_->typesetter);
+        state_->output.emplace(
+            options.window.value_or(
+                WindowSize{static_cast<int>(std::ceil(options.visibleWidth * pixelsPerUnit)), outputHeight}),
+            state_->pictures, state_->typesetter);
     state_->output->canvas.drawFrame(runtime());
 }
 
@@ -355,8 +363,9 @@ FrameComparison Driver::compareWithWholeFrame() {
 Color Driver::pixelAt(Point location) {
     render();
     const SDL_Surface& surface = *state_->output->surface;
-    const int x = std::clamp(static_cast<int>(location.x * pixelsPerUnit), 0, surface.w - 1);
-    const int y = std::clamp(static_cast<int>((designHeight - location.y) * pixelsPerUnit), 0, surface.h - 1);
+    const Point inWindow = placementIn(runtime().visibleSize(), Size(surface.w, surface.h)).apply(location);
+    const int x = std::clamp(static_cast<int>(inWindow.x), 0, surface.w - 1);
+    const int y = std::clamp(static_cast<int>(inWindow.y), 0, surface.h - 1);
     Color color;
     SDL_GetRGB(static_cast<const std::uint32_t*>(surface.pixels)[y * surface.w + x], surface.format, &color.r,
                &color.g, &color.b);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop/options.h"
 #include "driver/screen.h"
 #include "driver/scripted_http.h"
 #include "driver/stand_ins.h"
@@ -16,6 +17,9 @@ using Seconds = std::chrono::duration<double>;
 
 struct DriverOptions {
     float visibleWidth = designWidth;
+    /// A window of this many pixels instead: the visible width follows from its shape as in the game, and
+    /// frames fill it, with bars where its shape differs from the picture's.
+    std::optional<WindowSize> window;
     /// A locale name, such as "de" or "zh_TW".
     std::string locale = "en";
     /// The stored theme: 0 default, 1 sunset, 2 midnight.

@@ -9,6 +9,7 @@
 #include "play/views/status_bar.h"
 #include "play/views/timer_layer.h"
 #include "puzzle_engine/core/generator.h"
+#include "services/storage/resource_startup_load.h"
 #include "services/stored_keys.h"
 #include "services/text/localizable_util.h"
 
@@ -29,6 +30,7 @@ Game Game::atMainPage(DriverOptions options) {
 Game Game::leftWith(const GameDictionary& game, DriverOptions options) {
     Game driver(std::move(options));
     driver.store(KResourceExtractedSucc1, 1).store(KResourceExtractedSucc3, 1);
+    ResourceStartupLoad::setChecksPuzzles(false);
     if (!files::makeFolders(driver.rootFile("")) || !game.save(driver.rootFile("lastgame.plist")))
         throw std::runtime_error("cannot write into " + driver.dataFolder());
     return driver;

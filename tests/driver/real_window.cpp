@@ -1,21 +1,23 @@
 #include "driver/real_window.h"
 
+#include "desktop/window.h"
 #include "engine/data/text.h"
 #include "engine/runtime.h"
+
+#include <fmt/core.h>
 
 namespace sudoku {
 namespace {
 
-std::string shape(int width, int height) {
-    return std::to_string(width) + 'x' + std::to_string(height);
+std::string shapeOf(WindowSize size) {
+    return fmt::format("{}x{}", size.width, size.height);
 }
 
 } // namespace
 
-VirtualDisplay::VirtualDisplay(int width, int height)
-    : width_(width),
-      height_(height),
-      server_({"Xvfb", "-displayfd", "1", "-screen", "0", shape(width, height) + "x24", "-nolisten", "tcp",
+VirtualDisplay::VirtualDisplay(WindowSize size)
+    : size_(size),
+      server_({"Xvfb", "-displayfd", "1", "-screen", "0", shapeOf(size) + "x24", "-nolisten", "tcp",
                "-noreset"}) {
     // It picks a free display and prints its number once it is ready, perhaps after some warnings.
     while (const auto line = readLine(server_.output())) {
@@ -42,13 +44,13 @@ void VirtualDisplay::act(std::vector<std::string> words) const {
 
 namespace {
 
-std::vector<std::string> gameCommand(const VirtualDisplay& display, const std::string& dataFolder,
+std::vector<std::string> gameCommand(WindowSize window, const std::string& dataFolder,
                                      const std::vector<std::string>& environment) {
     std::vector<std::string> words{"LANGUAGE=en", "SUDOKU_DEBUG=1", "SDL_AUDIODRIVER=dummy",
                                    "SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0"};
     words.insert(words.end(), environment.begin(), environment.end());
-    words.insert(words.end(), {builtProgram("sudoku"), "--data-dir", dataFolder, "--window",
-                               shape(display.width(), display.height()), "--server", ""});
+    words.insert(words.end(), {builtProgram("sudoku"), "--data-dir", dataFolder, "--window", shapeOf(window),
+                               "--server", ""});
     return words;
 }
 
@@ -56,17 +58,18 @@ std::vector<std::string> gameCommand(const VirtualDisplay& display, const std::s
 
 RealGame::RealGame(const VirtualDisplay& display, const std::string& dataFolder,
                    const std::vector<std::string>& environment)
-    : display_(display), program_(display.command(gameCommand(display, dataFolder, environment))) {}
+    : display_(display), program_(display.command(gameCommand(display.size(), dataFolder, environment))) {}
 
 void RealGame::click(const std::vector<Point>& locations) const {
-    const float pixelsPerUnit = static_cast<float>(display_.height()) / designHeight;
-    const auto pixels = [pixelsPerUnit](float units) {
-        return std::to_string(std::lround(units * pixelsPerUnit));
-    };
+    const WindowSize window = display_.size();
+    const Transform placement =
+        placementIn({visibleWidthFor(window), designHeight}, Size(window.width, window.height));
     std::vector<std::string> words;
-    for (const Point location : locations)
-        words.insert(words.end(), {"mousemove", pixels(location.x), pixels(designHeight - location.y),
-                                   "click", "--delay", "10", "1"});
+    for (const Point location : locations) {
+        const Point pixel = placement.apply(location);
+        words.insert(words.end(), {"mousemove", std::to_string(std::lround(pixel.x)),
+                                   std::to_string(std::lround(pixel.y)), "click", "--delay", "10", "1"});
+    }
     display_.act(words);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop/options.h"
 #include "engine/core/geometry.h"
 #include "support/program.h"
 
@@ -10,24 +11,23 @@ namespace sudoku {
 /// An X server of its own that shows nothing, exactly as large as the game's window.
 class VirtualDisplay {
 public:
-    explicit VirtualDisplay(int width = 540, int height = 960);
+    explicit VirtualDisplay(WindowSize size = {540, 960});
     ~VirtualDisplay() { server_.end(SIGTERM); }
+
+    WindowSize size() const { return size_; }
 
     /// The command, made to run on this display.
     std::vector<std::string> command(const std::vector<std::string>& words) const;
     /// Runs xdotool to its end.
     void act(std::vector<std::string> words) const;
-    int width() const { return width_; }
-    int height() const { return height_; }
 
 private:
-    int width_;
-    int height_;
+    WindowSize size_;
     Program server_;
     std::string name_;
 };
 
-/// The real executable in a real window as large as the display, followed through its debug log.
+/// The real executable in a window that fills the display, followed through its debug log.
 class RealGame {
 public:
     /// `environment` adds to or overrides the variables it is started with, as in "LANGUAGE=de".

@@ -10,6 +10,7 @@
 #include "play/hello_world.h"
 #include "puzzle_engine/core/game_text.h"
 #include "puzzle_engine/solvers/sudoku_manger.h"
+#include "services/text/localizable_util.h"
 
 #include <gmock/gmock.h>
 
@@ -226,7 +227,7 @@ TEST(Editor, ANameThatCannotBeAFileOfTheSavedGamesLeavesNothingBehind) {
 
     game.pressBack();
     saveAs(game, std::string(300, 'n'));
-    EXPECT_TRUE(game.showsLocal("Fail"));
+    EXPECT_TRUE(game.showsTextContaining(getLocalString("Fail")));
     EXPECT_TRUE(std::filesystem::is_empty(game.rootFile("SdSaved")));
 }
 

@@ -1,10 +1,14 @@
 #include "engine/core/user_data.h"
 #include "engine/data/base64.h"
 #include "engine/data/files.h"
+#include "engine/data/plist.h"
 #include "engine/data/text.h"
 #include "support/temporary_folder.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -37,6 +41,20 @@ TEST(Plist, ReadsAnythingMalformedAsNone) {
         EXPECT_FALSE(Plist::fromXml(xml)) << xml.substr(0, 80);
 }
 
+TEST(Plist, LooksSavedOnlyWhenBothEndsAreThere) {
+    const TemporaryFolder folder;
+    const std::string path = folder.path() + "/list";
+    const std::string whole = Plist(Plist::Dict{{"key", "value"}}).toXml();
+    ASSERT_TRUE(files::write(path, whole));
+    EXPECT_TRUE(Plist::looksSaved(path));
+    for (const std::string& bytes : {whole.substr(0, whole.size() - 1), whole.substr(1), std::string()}) {
+        ASSERT_TRUE(files::write(path, bytes));
+        EXPECT_FALSE(Plist::looksSaved(path)) << bytes;
+    }
+    EXPECT_FALSE(Plist::looksSaved(folder.path()));
+    EXPECT_FALSE(Plist::looksSaved(folder.path() + "/missing"));
+}
+
 TEST(Base64, CodesBothWaysAndRefusesOtherText) {
     for (const auto& [bytes, text] :
          {std::pair{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foobar", "Zm9vYmFy"}, {"\xFB\xFF", "+/8="}}) {
@@ -55,19 +73,47 @@ TEST(Utf8, RepairsOnlyWhatIsBroken) {
         EXPECT_FALSE(utf8::isValid(broken));
 }
 
-TEST(Files, AFailedWriteLeavesTheOldFileAndNothingElse) {
+TEST(Files, AFailedWriteLeavesTheOldFileAndNothingElseAndSaysWhy) {
     const TemporaryFolder folder;
     const std::string path = folder.path() + "/game";
     ASSERT_TRUE(files::write(path, "old"));
+    std::vector<files::WriteProblem> told;
+    files::setFailureListener(
+        [&](const std::string&, files::WriteProblem problem) { told.push_back(problem); });
 
     files::setWriteGate([](const std::string&) { return false; });
     EXPECT_FALSE(files::write(path, "new"));
     files::setWriteGate(nullptr);
     EXPECT_FALSE(files::write(folder.path() + '/' + std::string(300, 'n'), "new"));
     EXPECT_FALSE(files::write(path + std::string("\0x", 2), "new"));
+    ASSERT_TRUE(files::makeFolders(folder.path() + "/folder/inside"));
+    EXPECT_FALSE(files::write(folder.path() + "/folder", "new"));
+    files::setFailureListener(nullptr);
 
+    using enum files::WriteProblem;
+    EXPECT_EQ(told, (std::vector{DiskFull, Other, Other, Other}));
     EXPECT_EQ(files::read(path), "old");
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 2);
+}
+
+// Root may write anywhere, so a child process that is nobody tries it.
+TEST(Files, AFolderThatMayNotBeWrittenIsNoPermission) {
+    const TemporaryFolder folder;
+    fs::permissions(folder.path(), fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::geteuid() == 0 && ::setresuid(65534, 65534, 65534) != 0)
+            ::_exit(2);
+        std::optional<files::WriteProblem> told;
+        files::setFailureListener([&](const std::string&, files::WriteProblem problem) { told = problem; });
+        ::chmod(folder.path().c_str(), 0555);
+        ::_exit(!files::write(folder.path() + "/game", "new") && told == files::WriteProblem::NoPermission
+                    ? 0
+                    : 1);
+    }
+    int status = -1;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
 TEST(UserData, SurvivesARestartAndConvertsOnReading) {
@@ -97,6 +143,7 @@ TEST(UserData, SetsEveryDamagedFileAside) {
     }
     EXPECT_EQ(files::read(path + ".damaged"), "first");
     EXPECT_EQ(files::read(path + ".damaged2"), "second");
+    EXPECT_EQ(fs::status(path + ".damaged").permissions(), fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(UserData(path).integer("key"), 1);
 }
 

@@ -1,3 +1,4 @@
+#include "desktop/options.h"
 #include "engine/data/files.h"
 #include "gallery/gallery.h"
 
@@ -21,6 +22,7 @@ struct Request {
     std::vector<std::string> themes = themeNames;
     std::vector<std::string> locales{"en"};
     std::vector<int> widths{1440};
+    std::vector<WindowSize> windows;
 };
 
 struct Setting {
@@ -33,17 +35,35 @@ std::map<std::string, Gallery::Visit>& visits() {
     return all;
 }
 
+/// A visible width, or a window whose shape decides it; named as in the folders.
+struct Shape {
+    std::string name;
+    float width = designWidth;
+    std::optional<WindowSize> window;
+};
+
+std::vector<Shape> shapesOf(const Request& request) {
+    std::vector<Shape> shapes;
+    for (const int width : request.widths)
+        shapes.push_back({std::to_string(width), static_cast<float>(width)});
+    for (const WindowSize window : request.windows)
+        shapes.push_back({fmt::format("{}x{}", window.width, window.height), designWidth, window});
+    return shapes;
+}
+
 std::vector<Setting> settingsOf(const Request& request) {
     std::vector<Setting> settings;
     for (const std::string& theme : request.themes) {
         const auto themeIndex = static_cast<int>(std::ranges::find(themeNames, theme) - themeNames.begin());
         for (const std::string& locale : request.locales) {
-            for (const int width : request.widths) {
+            for (const Shape& shape : shapesOf(request)) {
                 const std::string variant =
-                    locale == "en" && width == 1440 ? "" : fmt::format("-{}-{}", locale, width);
-                settings.push_back(
-                    {{.visibleWidth = static_cast<float>(width), .locale = locale, .theme = themeIndex},
-                     fmt::format("{}/{}{}/", request.folder, theme, variant)});
+                    locale == "en" && shape.name == "1440" ? "" : fmt::format("-{}-{}", locale, shape.name);
+                settings.push_back({{.visibleWidth = shape.width,
+                                     .window = shape.window,
+                                     .locale = locale,
+                                     .theme = themeIndex},
+                                    fmt::format("{}/{}{}/", request.folder, theme, variant)});
             }
         }
     }
@@ -104,7 +124,17 @@ int main(int argc, char** argv) {
     command.add_option("--themes", request.themes)->delimiter(',')->check(CLI::IsMember(sudoku::themeNames));
     command.add_option("--locales", request.locales, "As in en,de,ru,ja")->delimiter(',');
     command.add_option("--widths", request.widths, "Visible widths, as in 1080,1440,1920")->delimiter(',');
+    std::vector<std::string> windows;
+    command.add_option("--windows", windows, "Windows of these sizes too, as in 1280x720,400x1000")
+        ->delimiter(',');
     CLI11_PARSE(command, argc, argv);
+    try {
+        for (const std::string& window : windows)
+            request.windows.push_back(sudoku::parseWindowSize(window, "--windows"));
+    } catch (const sudoku::StartError& error) {
+        fmt::print(stderr, "sudoku-gallery: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
 
     const int failures = sudoku::runSideBySide(request);
     fmt::print("The pictures are in {}; {} visits failed.\n", request.folder, failures);

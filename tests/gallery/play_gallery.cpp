@@ -73,7 +73,9 @@ GALLERY(Results) {
     NextPuzzle next;
     Game game = Game::leftWith(Game::sample(), gallery.options());
     const auto shoot = [&](const std::string& name, const WonGame& won, const GameResultScene::Exits& exits) {
-        gallery.shoot(game.show([&] { return GameResultScene::createScene(won, exits); }).frame(), name);
+        gallery.shoot(
+            game.show([&] { return GameResultScene::createScene(won, recordWin(won), exits); }).frame(),
+            name);
     };
     shoot("result-upgrade", {ResultViewType::Play, GameLevelType::SuperLarge, 4321, true}, {});
     shoot("result-daily", {ResultViewType::DailyFight, GameLevelType::Expert, 612, true}, {});

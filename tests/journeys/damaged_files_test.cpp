@@ -2,19 +2,22 @@
 #include "driver/tour.h"
 #include "engine/data/files.h"
 #include "engine/data/plist.h"
-#include "engine/scene/scene_stack.h"
 #include "journeys/evening.h"
 #include "online/account/login_scene.h"
+#include "play/files/game_dictionary.h"
 #include "play/hello_world.h"
+#include "puzzle_engine/sudoku_entry.h"
 #include "services/stored_keys.h"
-#include "stages/trophies/trophy_detail_scene.h"
 #include "support/temporary_folder.h"
-#include "ui/page_router.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace sudoku {
 namespace {
+
+namespace fs = std::filesystem;
 
 const std::string userData(userDataFileName);
 const std::string database = "server/server.db";
@@ -46,6 +49,15 @@ std::string cutShort(const std::string& bytes) {
     return bytes.substr(0, bytes.size() / 2);
 }
 
+// The one damage that leaves a file well-formed.
+std::string ofAnUnknownLevel(const std::string& bytes) {
+    std::optional<Plist> content = Plist::fromXml(bytes);
+    if (!content || !(*content)["orgsd"].isText())
+        return bytes;
+    content->set("l", Plist::number(levelCount));
+    return content->toXml();
+}
+
 std::string scrambled(const std::string& bytes) {
     std::string result = bytes;
     std::mt19937 random(1);
@@ -56,31 +68,13 @@ std::string scrambled(const std::string& bytes) {
 
 // Makes a move in each of the games that a player can leave unfinished beside the main one.
 void resumeEveryGame(Game& game) {
-    const std::string puzzle = Game::sample().gameText();
-    const auto move = [&] {
-        if (game.finishTransition().wait(0.3s).find<HelloWorld>())
-            game.enterAnswer(game.openCells().front());
-        runtime().scenes().popToLevel(1);
-        game.frame();
-    };
-    pushPage(HelloWorld::createDailyFightScene("20240315", puzzle));
-    move();
-    pushPage(HelloWorld::createFightScene(puzzle, game.rootFile("oldunfinished.plist"), GameLevelType::Expert,
-                                          true, "20240314"));
-    move();
-    pushPage(pageRouter().stageMap());
-    if (game.wait(1s).showsText("2"))
-        game.tapText("2");
-    move();
-    pushPage(TrophyDetailScene::createScene({TrophyType::Easy, 0}));
-    game.wait(1s).tapPicture("trophy-puzzle-item-fight.png");
-    move();
+    playEveryMode(game, "2", [](Game& game) { game.enterAnswer(game.openCells().front()); });
 }
 
 void makeAVeteran(const std::string& folder) {
     Game game({.hasServer = true, .dataFolder = folder});
     playAnEvening(game);
-    game.launch().play(HelloWorld::createDailyFightScene("20240315", Game::sample().gameText())).win();
+    game.launch().play(HelloWorld::createDailyFightScene(today, Game::sample().gameText())).win();
     game.choose("RESULT_DIALOG_BTN_CLOSE");
     pushPage(LoginScene::createScene(LoginSceneType::Register));
     online::fillIn(game.finishTransition(), {"Robin", "secret1"});
@@ -116,6 +110,39 @@ void expectSameProgress(const std::string& name, const std::string& bytes, const
         EXPECT_EQ(withoutTime(bytes)[key].text(), withoutTime(expected)[key].text()) << key;
 }
 
+bool isStoredGame(const std::string& name) {
+    return name.ends_with("unfinished.plist") || name.ends_with("lastgame.plist") ||
+           name.find("/unfinish_") != std::string::npos;
+}
+
+bool isRefusedGame(const std::string& bytes) {
+    const std::optional<Plist> content = Plist::fromXml(bytes);
+    return !content || !GameDictionary::fromPlist(*content);
+}
+
+fs::perms permissionsOf(const std::string& path) {
+    std::error_code error;
+    return fs::status(path, error).permissions();
+}
+
+// A stored game that the game refuses is moved aside whole, and the puzzles come back as they were.
+void expectKeptOrRestored(const std::string& folder, const std::string& name, const std::string& damagedBytes,
+                          const FolderContents& before, FolderContents& after) {
+    if (isStoredGame(name) && isRefusedGame(damagedBytes)) {
+        EXPECT_EQ(files::read(folder + '/' + name + ".damaged"), damagedBytes);
+        EXPECT_EQ(permissionsOf(folder + '/' + name + ".damaged"),
+                  fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_NE(after[name], damagedBytes);
+    }
+    if (name.starts_with("RootDirectory/SdSaved/")) {
+        EXPECT_EQ(after[name], damagedBytes);
+        EXPECT_FALSE(files::isFile(folder + '/' + name + ".damaged"));
+    }
+    if (name.starts_with("RootDirectory/puzzle/puzzle/") || name.starts_with("RootDirectory/puzzle/guanka")) {
+        EXPECT_EQ(after[name], before.at(name));
+    }
+}
+
 struct Damage {
     const char* name;
     std::string (*doneTo)(const std::string& bytes);
@@ -138,31 +165,58 @@ TEST_P(DamagedFiles, TheGameStartsAndTheOtherFilesKeepTheirProgress) {
     for (const std::string& damaged : kinds) {
         SCOPED_TRACE(damaged);
         ASSERT_TRUE(before.contains(damaged));
+        const std::string damagedBytes = GetParam().doneTo(before.at(damaged));
+        if (damagedBytes == before.at(damaged))
+            continue;
         const TemporaryFolder folder;
         copyProfile(veteran.path(), folder.path());
-        ASSERT_TRUE(files::write(folder.path() + '/' + damaged, GetParam().doneTo(before.at(damaged))));
+        ASSERT_TRUE(files::write(folder.path() + '/' + damaged, damagedBytes));
         FolderContents after = visitEverything(folder.path());
+        expectKeptOrRestored(folder.path(), damaged, damagedBytes, before, after);
         // A file may also have stayed as it was, where the damage closed the way to its game.
         for (const auto& [name, bytes] : before) {
-            if (name != damaged && !name.starts_with(database) && after[name] != bytes)
+            if (name != damaged && !name.starts_with(database) && !name.ends_with(".damaged") &&
+                after[name] != bytes)
                 expectSameProgress(name, after[name], expected.at(name));
         }
     }
 }
 
-TEST(DamagedStages, AreUnpackedAgainAtTheNextStart) {
+// Stage 2 is the second puzzle of the first list, and a Quick game comes from the first file of its level.
+TEST(DamagedPuzzles, AreUnpackedAgainBeforeTheMainPageAndStageTwoKeepsItsPuzzle) {
     Game game = Game::atMainPage();
-    const std::string path = game.quit().dataFolder() + kinds.back();
-    const std::string whole = files::read(path).value();
-    ASSERT_TRUE(files::write(path, cutShort(whole)));
-    game.launch().quit();
-    game.launch().quit();
-    EXPECT_TRUE(files::read(path) == whole);
+    const std::string stageTwo = SudokuEntry::getInstance()->guankaArray().at(1).gameText();
+    const std::string folder = game.quit().dataFolder() + "RootDirectory/puzzle/";
+    const auto deleted = [](const std::string& path) { ASSERT_TRUE(files::remove(path)); };
+    const auto replacedByAFolder = [](const std::string& path) {
+        ASSERT_TRUE(files::remove(path) && files::makeFolders(path + "/in/the/way"));
+    };
+    const auto shortened = [](const std::string& path) {
+        ASSERT_TRUE(files::write(path, cutShort(*files::read(path))));
+    };
+    const std::tuple<const char*, const char*, std::function<void(const std::string&)>> damages[] = {
+        {"guanka/guanka1500.sd", "deleted", deleted},
+        {"guanka/guanka1500.sd", "a folder", replacedByAFolder},
+        {"puzzle/fast1.sd", "deleted", deleted},
+        {"puzzle/fast1.sd", "cut short", shortened},
+    };
+    for (const auto& [name, damage, doneTo] : damages) {
+        SCOPED_TRACE(std::string(name) + ", " + damage);
+        const std::string whole = files::read(folder + name).value();
+        doneTo(folder + name);
+        game.launch();
+        EXPECT_EQ(SudokuEntry::getInstance()->guankaArray().at(1).gameText(), stageTwo);
+        game.startNewGame(GameLevelType::Fast);
+        EXPECT_FALSE(game.showsLocal("Fail"));
+        game.quit();
+        EXPECT_EQ(files::read(folder + name), whole);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EachKind, DamagedFiles,
                          testing::Values(Damage{"Emptied", emptied}, Damage{"CutShort", cutShort},
-                                         Damage{"Scrambled", scrambled}),
+                                         Damage{"Scrambled", scrambled},
+                                         Damage{"OfAnUnknownLevel", ofAnUnknownLevel}),
                          testing::PrintToStringParamName());
 
 } // namespace

@@ -1,7 +1,13 @@
 #include "engine/data/plist.h"
 #include "journeys/evening.h"
+#include "play/files/daily_fight_state.h"
+#include "play/files/game_dictionary.h"
+#include "services/stats/score_utility.h"
+#include "services/text/localizable_util.h"
+#include "stages/progress/trophy.h"
 #include "support/program.h"
 #include "support/temporary_folder.h"
+#include "ui/dialogs/infor_notify_layer.h"
 
 #include <gmock/gmock.h>
 
@@ -89,6 +95,119 @@ TEST_F(FailedWrites, TheProcessIsKilledInTheMiddleOfEach) {
         EXPECT_EQ(files::read(folder.path() + '/' + writes[fatal].path), writes[fatal].oldSelf);
         EXPECT_THAT(namesIn(contentsOf(folder.path())), testing::Contains(testing::HasSubstr(".writing-")));
         expectAWholeGameIn(folder);
+    }
+}
+
+// A move is kept within ten seconds, and a toast stays for two.
+TEST(SavesThatFail, AreToldAtMostOnceAMinuteAndTheNextGoodSaveMakesUpForThem) {
+    const std::pair<const char*, std::function<void(Game&)>> causes[] = {
+        {"SAVE_FAILED_DISK_FULL",
+         [](Game&) { files::setWriteGate([](const std::string&) { return false; }); }},
+        {"SAVE_FAILED",
+         [](Game& game) { ASSERT_TRUE(files::makeFolders(game.rootFile("lastgame.plist/in/the/way"))); }},
+    };
+    for (const auto& [toast, cause] : causes) {
+        SCOPED_TRACE(toast);
+        Game game = Game::atMainPage();
+        const auto isToldAfterAMove = [&, toast = toast](std::chrono::seconds limit) {
+            game.enterAnswer(game.openCells().front());
+            for (auto waited = 0s; waited < limit && !game.showsLocal(toast); waited += 1s)
+                game.wait(1s);
+            return game.showsLocal(toast);
+        };
+        cause(game);
+        EXPECT_TRUE(isToldAfterAMove(11s));
+        // A failed save is tried again at every keep, moves or none, so the next toast may come by itself.
+        game.wait(3s);
+        for (const auto span : {20s, 20s, 15s})
+            EXPECT_FALSE(isToldAfterAMove(span)) << "again within the minute";
+        EXPECT_TRUE(isToldAfterAMove(15s)) << "once the minute is up";
+
+        files::setWriteGate(nullptr);
+        std::filesystem::remove_all(game.rootFile("lastgame.plist"));
+        game.wait(11s);
+        EXPECT_EQ(GameDictionary::load(game.rootFile("lastgame.plist")).value().cells,
+                  game.board().getBoard())
+            << "kept without another move";
+        game.wait(60s);
+        EXPECT_FALSE(isToldAfterAMove(11s));
+        EXPECT_EQ(GameDictionary::load(game.rootFile("lastgame.plist")).value().cells,
+                  game.board().getBoard());
+    }
+}
+
+// The page says that the save failed and the notice says why, in the same moment and in the one toast.
+TEST(SavesThatFail, ANamedOneIsToldWhyInTheToastThatSaysSo) {
+    Game game = Game::atMainPage();
+    files::setWriteGate([](const std::string&) { return false; });
+    game.chooseFromMenu("MENU_TITLE_SAVE").choose("MENU_TITLE_SAVE").wait(0.5s);
+    files::setWriteGate(nullptr);
+    EXPECT_TRUE(game.showsText(getLocalString("SAVE_FAILED_DISK_FULL") + "\n" + getLocalString("Fail")));
+    EXPECT_EQ(game.findAll<InforNotifyLayer>().size(), 1U);
+}
+
+/// Each mode's unfinished game and how its win shows.
+struct ModeGame {
+    const char* file;
+    std::function<bool()> isWon;
+};
+
+std::vector<ModeGame> modeGames(GameLevelType mainLevel) {
+    return {
+        {"lastgame.plist", [=] { return ScoreUtility::getInstance()->getCompletedForLevel(mainLevel) > 0; }},
+        {"dailyunfinished.plist", [] { return !isDailyFightFirstTime(today); }},
+        // Only the calendar keeps the days won, so here the points tell: the past day is the third win.
+        {"oldunfinished.plist",
+         [=] {
+             return ScoreUtility::getInstance()->getCurScore() >=
+                    ScoreUtility::getScoreValueByDifficulty(mainLevel) +
+                        2 * ScoreUtility::getScoreValueByDifficulty(GameLevelType::Expert);
+         }},
+        {"guankaunfinished.plist", [] { return ScoreUtility::getInstance()->getGuankaIndex() > 0; }},
+        {"report/unfinish_easy_0.dat",
+         [] {
+             return Plist::load(Trophy{TrophyType::Easy, 0}.progressPath()).value()["index"].text() == "1";
+         }},
+    };
+}
+
+// The unfinished game goes last, so that a kill in between leaves the game to be won again.
+TEST(KilledWins, LeaveEachModeItsGameOrItsWin) {
+    const TemporaryFolder profile;
+    GameLevelType mainLevel{};
+    {
+        Game game = Game::atMainPage({.hasServer = true, .dataFolder = profile.path()});
+        playEveryMode(game, "1", [](Game& game) { game.enterAnswer(game.openCells().front()); });
+        game.enterAnswer(game.openCells().front()).quit();
+        mainLevel = GameDictionary::load(game.rootFile("lastgame.plist")).value().level;
+    }
+    std::size_t writeCount = 0;
+    {
+        const TemporaryFolder folder;
+        copyProfile(profile.path(), folder.path());
+        Game game({.dataFolder = folder.path()});
+        files::setWriteGate([&](const std::string&) { return ++writeCount != 0; });
+        winEveryMode(game.launch());
+        files::setWriteGate(nullptr);
+        for (const ModeGame& mode : modeGames(mainLevel)) {
+            EXPECT_FALSE(files::isFile(game.rootFile(mode.file))) << mode.file << " was not won";
+            EXPECT_TRUE(mode.isWon()) << mode.file;
+        }
+    }
+    for (std::size_t fatal = 0; fatal < writeCount; ++fatal) {
+        SCOPED_TRACE("killed in write " + std::to_string(fatal) + " of " + std::to_string(writeCount));
+        const TemporaryFolder folder;
+        copyProfile(profile.path(), folder.path());
+        ASSERT_EQ(
+            Program({builtProgram("doomed-player"), folder.path(), std::to_string(fatal), "wins"}).end(0),
+            -1);
+        const std::string root = folder.path() + "/RootDirectory/";
+        std::vector<bool> isKept;
+        for (const ModeGame& mode : modeGames(mainLevel))
+            isKept.push_back(files::isFile(root + mode.file));
+        Game game = Game::atMainPage({.dataFolder = folder.path()});
+        for (std::size_t index = 0; const ModeGame& mode : modeGames(mainLevel))
+            EXPECT_TRUE(isKept[index++] || mode.isWon()) << mode.file << " is lost";
     }
 }
 

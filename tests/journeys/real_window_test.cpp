@@ -19,8 +19,8 @@ struct Places {
     std::vector<Point> numberKeys;
 };
 
-Places scout() {
-    Game game({.isFirstLaunch = true, .hasServer = true});
+Places scout(WindowSize window) {
+    Game game({.window = window, .isFirstLaunch = true, .hasServer = true});
     const auto placeOf = [&](const char* key) {
         return game.waitForText(getLocalString(key)).screen().findText(getLocalString(key))->frame.center();
     };
@@ -43,6 +43,8 @@ Places scout() {
 
 class RealWindow : public testing::Test {
 protected:
+    explicit RealWindow(WindowSize size = {540, 960}) : places(scout(size)), display(std::in_place, size) {}
+
     std::optional<GameDictionary> stored(const std::string& name) const {
         return GameDictionary::load(folder.path() + "/RootDirectory/" + name);
     }
@@ -97,9 +99,9 @@ protected:
         EXPECT_EQ(window->stop(), 0) << window->logSoFar();
     }
 
-    const Places places = scout();
+    const Places places;
     const TemporaryFolder folder;
-    std::optional<VirtualDisplay> display{std::in_place};
+    std::optional<VirtualDisplay> display;
     std::optional<RealGame> window;
 };
 
@@ -129,6 +131,25 @@ TEST_F(RealWindow, FromTheFirstLaunchToAWonGameAndTheDailyChallenge) {
     Game records({.dataFolder = folder.path()});
     EXPECT_EQ(records.storedInteger(KAllGameWinNumberKey), 2);
     EXPECT_TRUE(records.storedText(KNewestDailyFightResult).starts_with(daily.dailyDate + ':'));
+}
+
+class LandscapeWindow : public RealWindow {
+protected:
+    LandscapeWindow() : RealWindow({1280, 720}) {}
+};
+
+// The pages are laid out for phones, so such a window shows the widest of their shapes between bars, and a
+// click lands where the picture shows its target.
+TEST_F(LandscapeWindow, PlaysAGameToItsResult) {
+    startWithoutTutorial();
+    closeAfterClicks();
+    const std::vector<Point> clicks = clicksToSolve(stored("lastgame.plist").value());
+
+    start().click(clicks);
+    reach(2);
+    window->click({places.closeResult});
+    reach(1);
+    EXPECT_EQ(window->stop(), 0) << window->logSoFar();
 }
 
 TEST_F(RealWindow, KeepsTheGameWhenTheDisplayGoesAway) {

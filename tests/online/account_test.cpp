@@ -1,8 +1,10 @@
 #include "engine/widgets/edit_box.h"
 #include "online/online_fixture.h"
+#include "online/views/page_parts.h"
 #include "services/account.h"
 #include "services/net/json.h"
 #include "services/stats/score_utility.h"
+#include "services/text/localizable_util.h"
 #include "ui/widgets/buttons.h"
 
 namespace sudoku::online {
@@ -142,6 +144,37 @@ TEST_F(AccountPages, OnlyAnotherHeadIsStoredAndSent) {
     settle(game.tapPicture("p5.png"));
     EXPECT_TRUE(game.showsText("Robin") && game.showsText("Points to next level: 50"));
     EXPECT_THAT(queries("updatehead"), ElementsAre("head=5&token=secret-token"));
+}
+
+TEST_F(AccountPages, TheProfilesBadgesHoldTheirTextsAndTheNameReachesAlmostToTheEdge) {
+    std::string longName = "Robin";
+    while (longName.size() < 120)
+        longName += " Robin";
+    storeLogin(game, longName);
+    openPage(pageRouter().profile());
+    const Screen screen = game.screen();
+    const auto roomAround = [&](std::string_view picture, std::string_view text) {
+        // A stretched picture is drawn in pieces.
+        Point low(1e6, 1e6);
+        Point high(-1e6, -1e6);
+        for (const Shown& piece : screen.pictures) {
+            if (piece.content.ends_with("/" + std::string(picture))) {
+                low = {std::min(low.x, piece.frame.left()), std::min(low.y, piece.frame.bottom())};
+                high = {std::max(high.x, piece.frame.right()), std::max(high.y, piece.frame.top())};
+            }
+        }
+        const Rect badge(low, Size(high.x - low.x, high.y - low.y));
+        const Rect label = screen.findText(text).value().frame;
+        EXPECT_LT(distance(badge.center(), label.center()), 1) << text;
+        return Point(badge.width - label.width, badge.height - label.height);
+    };
+    EXPECT_LT(distance(roomAround("me-page-level.png", playerLevelText(0)), {16, 16}), 1.5);
+    EXPECT_LT(distance(roomAround("fast.png", getGameLevelStrBy(GameLevelType::Fast)), {20, 20}), 1.5);
+
+    const auto name = std::ranges::find_if(
+        screen.texts, [](const Shown& text) { return text.content.starts_with("Robin"); });
+    ASSERT_NE(name, screen.texts.end());
+    EXPECT_NEAR(name->frame.right(), visibleSize().width - 6, 1);
 }
 
 TEST_F(AccountPages, AResetClearsOneLevelOnceConfirmed) {

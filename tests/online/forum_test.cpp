@@ -98,11 +98,18 @@ TEST_F(Forum, ARefusedPageIsAFailureAndNotAnEmptyForum) {
     EXPECT_FALSE(shows(failureKey));
 }
 
-TEST_F(Forum, ADayWithoutPostsSaysSoInTheMiddleOfItsList) {
+TEST_F(Forum, ADayWithoutPostsSaysSoInTheMiddleOfThePageAndAFailureInTheMiddleOfTheList) {
     game.http().reply("sdpostlist", 200, forumReply({}, false));
     openPosts();
     ASSERT_TRUE(shows("SD_FORUM_LIST_EMPTY"));
-    EXPECT_NEAR(game.shown<ErrorLayer>().frame().center().y, game.shown<TableView>().frame().center().y, 1);
+    EXPECT_NEAR(game.shown<ErrorLayer>().worldFrame().center().y, visibleSize().height / 2, 1);
+    const float listMiddle = game.shown<TableView>().worldFrame().center().y;
+    ASSERT_GT(std::abs(listMiddle - visibleSize().height / 2), 100);
+
+    game.http().reply("sdpostlist", 500, "");
+    openPosts();
+    ASSERT_TRUE(shows(failureKey));
+    EXPECT_NEAR(game.shown<ErrorLayer>().worldFrame().center().y, listMiddle, 1);
 }
 
 TEST_F(Forum, ARefreshDropsThePageInFlight) {
@@ -116,12 +123,14 @@ TEST_F(Forum, ARefreshDropsThePageInFlight) {
     EXPECT_EQ(queries("everydaysd/").size(), 1U);
 }
 
-TEST_F(Forum, ANewPageGoesOnWhereTheReaderWasWhateverItsHeight) {
+TEST_F(Forum, ANewPageMovesOnByTheFirstPagesRowsAndAnEmptyOneStillCounts) {
     game.http().reply("&p=1", 200, pageOfPosts(21, true, "\n\n\n\n\n\nlong"));
     game.http().reply("&p=2", 200, forumReply({}, true));
     openPosts();
+    const float firstPageHeight = game.find<TableView>()->contentSize().height;
     scrollToEnd(game);
-    EXPECT_TRUE(game.showsText("Post 20"));
+    EXPECT_FLOAT_EQ(game.find<TableView>()->offset(), -19.5F * firstPageHeight / 20)
+        << "half a new row on, reckoned at the first page's rows, however tall the new ones";
 
     scrollToEnd(game);
     scrollToEnd(game);
@@ -168,6 +177,8 @@ TEST_F(Forum, FeedbackNamesTheDeviceAndSendsTheTextAsTyped) {
     game.store(KAppDeviceId, "");
     game.http().reply("submitfeedback", 200, R"({"status":"0"})");
     openPage(pageRouter().feedback());
+    const Rect box = game.find<EditBox>()->worldFrame();
+    EXPECT_EQ(Rect(box.x, 0, box.width, box.height), Rect(40, 0, 1360, 600)) << "the whole of its background";
     press("FEEDBACK_BTN_SUBMIT");
     EXPECT_THAT(queries("submitfeedback"), IsEmpty());
 

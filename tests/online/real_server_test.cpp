@@ -1,3 +1,4 @@
+#include "engine/widgets/edit_box.h"
 #include "online/forum/sd_post_and_comment_list.h"
 #include "online/forum/text_form_scene.h"
 #include "online/online_fixture.h"
@@ -138,10 +139,14 @@ TEST_F(RealServer, PostsAreReadAndWrittenAndFeedbackArrives) {
     EXPECT_TRUE(showsKey(game, "Done"));
 }
 
-TEST_F(RealServer, TakesTheLongestTextsThatTheFormsAllow) {
+TEST_F(RealServer, RefusesAnEndlessNameAndTakesTheLongestTextsThatTheFormsAllow) {
     const std::string endless(20'000, 'a');
     Game game = newDevice();
     registerAs(game, endless);
+    EXPECT_FALSE(isLoggedIn()) << "the form takes any name, and the server refuses this one";
+    EXPECT_GT(game.findAll<EditBox>().front()->text().size(), 40U)
+        << "the name field stops only at the box's own end";
+    registerAs(game, std::string(40, 'a'));
     ASSERT_TRUE(isLoggedIn());
 
     open(game, [] { return PostEditScene::createScene(todayId); });

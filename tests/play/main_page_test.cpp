@@ -1,11 +1,14 @@
 #include "play/dialogs/theme_select_layer.h"
 #include "play/play_fixtures.h"
+#include "play/views/hint_state.h"
 #include "play/views/number_bar.h"
+#include "play/views/page_scale.h"
 #include "play/views/play_view.h"
 #include "play/views/status_bar.h"
 #include "play/views/toolbar.h"
 #include "services/theme/color_def.h"
 #include "ui/dialogs/menu_layer.h"
+#include "ui/widgets/buttons.h"
 #include "ui/widgets/indicators.h"
 
 namespace sudoku {
@@ -123,12 +126,54 @@ TEST(MainPage, ChangesItsThemeWhileTheChooserStaysOpen) {
     EXPECT_EQ(game.find<ThemeSelectLayer>(), nullptr);
 }
 
+TEST(MainPage, TheThemeChooserOnANarrowScreenKeepsTouchesFromWhereItsPanelWouldStandUnscaled) {
+    Game game = Game::atMainPage({.visibleWidth = 1080});
+    // The panel is drawn at 1040 / 1200 of its size, but its lift of 150 counts in full.
+    const float guardBottom = 1280 + 150 - 525 * 1040.0F / 1200 + 54 * 1040.0F / 1200;
+    for (const float y : {guardBottom + 4, guardBottom - 4}) {
+        SCOPED_TRACE(y);
+        game.tapPicture("theme-btn.png").wait(0.4s);
+        ASSERT_NE(game.find<ThemeSelectLayer>(), nullptr);
+        game.tap({540, y}).wait(0.1s);
+        EXPECT_EQ(game.find<ThemeSelectLayer>() != nullptr, y > guardBottom);
+        if (game.find<ThemeSelectLayer>())
+            game.tap({540, 100}).wait(0.1s);
+    }
+}
+
 TEST(PlayLayout, BoardsAreMadeOfWholeCellsAndStopGrowingAtTheDesignWidth) {
     EXPECT_EQ(calculateBoardWidth(GridSizeType::Six, 1440), Size(1420, 1424));
     EXPECT_EQ(calculateBoardWidth(GridSizeType::Nine, 1440), Size(1415, 1415));
     EXPECT_EQ(calculateBoardWidth(GridSizeType::Sixteen, 1440), Size(1416, 1416));
     EXPECT_EQ(calculateBoardWidth(GridSizeType::Nine, 1080), Size(1055, 1055));
     EXPECT_EQ(calculateBoardWidth(GridSizeType::Nine, 1920), Size(1415, 1415));
+}
+
+TEST(PlayLayout, ToolsKeepToTheMarginsAndTheirMarksToTheButtonsCornersHoweverWideTheCaptions) {
+    for (const char* locale : {"en", "de", "ru"}) {
+        SCOPED_TRACE(locale);
+        Game game = Game::atMainPage({.locale = locale});
+        const Toolbar& toolbar = *game.find<Toolbar>();
+        // A button's icon stands in the middle of the button as it was before it grew to cover its mark.
+        const auto rightBeforeGrowing = [](const ImageTextButton& button) {
+            return 2 * button.imageSprite()->worldFrame().center().x - button.worldFrame().left();
+        };
+        const float margin = 75 * pageScale();
+        const float width = visibleSize().width;
+        EXPECT_NEAR(toolbar.undoButton().worldFrame().left(), margin, 0.01);
+        EXPECT_NEAR(rightBeforeGrowing(toolbar.hintButton()), width - margin, 0.01);
+        const float undoX = toolbar.undoButton().worldFrame().center().x;
+        EXPECT_NEAR(toolbar.noteButton().imageSprite()->worldFrame().center().x - undoX,
+                    2 * (width - 2 * undoX) / 3, 0.01);
+
+        EXPECT_NEAR(game.screen().findPicture("off.png").value().frame.left(),
+                    rightBeforeGrowing(toolbar.noteButton()) - 35, 1)
+            << "drawn to whole pixels";
+        const Rect badge = toolbar.hintBadge().worldFrame();
+        EXPECT_NEAR(badge.left(),
+                    std::min(rightBeforeGrowing(toolbar.hintButton()) - 35, width - 5 - badge.width), 0.01);
+        EXPECT_NEAR(toolbar.hintButton().worldFrame().right(), std::max(badge.right(), width - margin), 0.01);
+    }
 }
 
 TEST(PlayLayout, TheNumberBarShrinksToLeaveRoomForTheBanner) {

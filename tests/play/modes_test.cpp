@@ -176,7 +176,7 @@ TEST(Stages, AMalformedNextOneLeavesTheSolvedBoardInPlace) {
     Ladder ladder;
     ladder.puzzles[1].clear();
     game.play(HelloWorld::createGuankaScene(0, &ladder)).win().choose("RESULT_DIALOG_BTN_NEXT_BTN");
-    EXPECT_TRUE(game.showsLocal("Fail"));
+    EXPECT_TRUE(game.showsTextContaining(getLocalString("Fail")));
     EXPECT_TRUE(game.showsText("Stage 1"));
     EXPECT_THAT(game.openCells(), IsEmpty());
     game.chooseFromMenu("NEW_GAME_DIALOG_RESTART").win();

@@ -110,6 +110,7 @@ TEST(NamedSaves, NeedAFreeNameInsideTheFolder) {
     Game game = resuming();
     game.chooseFromMenu("MENU_TITLE_SAVE");
     const std::string offered = game.find<EditBox>()->text();
+    EXPECT_EQ(game.find<EditBox>()->size(), Size(1110, 90)) << "as wide as its field";
     EXPECT_THAT(offered, testing::StartsWith("Sudoku17105"));
     game.choose("MENU_TITLE_SAVE");
     EXPECT_TRUE(game.showsLocal("Done"));
@@ -124,7 +125,7 @@ TEST(NamedSaves, NeedAFreeNameInsideTheFolder) {
     EXPECT_EQ(GameDictionary::load(path)->cells, Game::sample().cells);
 
     saveAs(game, std::string(300, 'x'));
-    EXPECT_TRUE(game.showsLocal("Fail"));
+    EXPECT_TRUE(game.showsTextContaining(getLocalString("Fail")));
     EXPECT_EQ(game.find<SaveDataLayer>(), nullptr);
 }
 

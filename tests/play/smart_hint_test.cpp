@@ -2,7 +2,11 @@
 #include "play/result/game_result_scene.h"
 #include "play/smart_hint/smart_hint_layer.h"
 #include "play_fixtures.h"
+#include "services/storage/setting_factory.h"
+#include "services/stored_keys.h"
 #include "services/text/localizable_util.h"
+#include "services/theme/app_theme.h"
+#include "services/theme/color_def.h"
 
 #include <gmock/gmock.h>
 
@@ -114,6 +118,17 @@ TEST_F(SmartHintDialog, ShowsAPictureForEachPageAndAppliesTheHintOnTheLast) {
     EXPECT_THAT(heard, ElementsAre("applied", "banner"));
     EXPECT_THAT(driver.takeSounds(), ElementsAre("btn", "btn", "btn"));
     EXPECT_EQ(driver.find<SmartHintLayer>(), nullptr);
+}
+
+TEST_F(SmartHintDialog, DrawsTheNumberOnItsSourceCellsInTheThemesOwnColour) {
+    for (const AppTheme theme : {AppTheme::Default, AppTheme::Sunset, AppTheme::Midnight}) {
+        SettingFactory::getInstance()->setValueForKey(KSettingAppThemeKey, static_cast<int>(theme));
+        open();
+        EXPECT_EQ(driver.screen().colorOfTextAt(host.board->locationOfCell(1, 8)),
+                  ColorDef::getSmartHintBoardNumColor())
+            << "theme " << static_cast<int>(theme);
+        driver.tapPicture("close-btn.png").wait(0.5s);
+    }
 }
 
 TEST_F(SmartHintDialog, KeepsTouchesFromTheBoardUntilItIsClosed) {

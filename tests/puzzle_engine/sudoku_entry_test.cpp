@@ -2,6 +2,7 @@
 #include "engine/data/files.h"
 #include "puzzle_engine/core/generator.h"
 #include "puzzle_engine/sudoku_entry.h"
+#include "services/storage/resource_startup_load.h"
 #include "services/storage/sd_file_util.h"
 #include "services/storage/sd_user_default.h"
 #include "services/storage/setting_factory.h"
@@ -107,10 +108,15 @@ TEST_F(Bank, GivesNothingAndStoresNothingForABadFileOrLevel) {
     EXPECT_EQ(SudokuEntry().getNextPuzzle(easy), good.gameText());
 }
 
-TEST_F(Bank, JoinsTheStageListsThatAreThere) {
+TEST_F(Bank, JoinsTheStageListsAndAMissingOneKeepsItsPlace) {
     install("guanka/guanka1500.sd", puzzleListXml(records(0, 2)));
     install("guanka2/guanka4500.sd", puzzleListXml(records(2, 3)));
-    EXPECT_EQ(SudokuEntry().guankaArray(), records(0, 5));
+    PuzzleList expected = records(0, 2);
+    expected.resize(2 + 3000);
+    std::ranges::copy(records(2, 3), std::back_inserter(expected));
+    const SudokuEntry bank;
+    EXPECT_EQ(bank.guankaArray(), expected);
+    EXPECT_FALSE(bank.isWhole());
 }
 
 TEST_F(Bank, RemembersTheLastTrophyPackButNeverAMissingOne) {
@@ -146,10 +152,10 @@ TEST(BankInTheGame, ServesEveryLevelAfterStartUpAndGoesOnAtTheNextLaunch) {
     }
 }
 
-TEST(BankInTheGame, ADamagedFileIsUnpackedAgainAtTheStartAfterItWasFound) {
+TEST(BankInTheGame, ADamagedFileIsUnpackedAgainBeforeTheFirstGame) {
     Driver driver;
     const auto easyGameAfterLaunch = [&] {
-        driver.launch().waitUntil([] { return SudokuEntry::getInstanceNotCreate() != nullptr; }, 2s);
+        driver.launch().waitUntil([] { return ResourceStartupLoad::getInstance()->isFinished(); }, 2s);
         std::string game = SudokuEntry::getInstance()->getNextPuzzle(easy);
         driver.quit();
         return game;
@@ -157,7 +163,6 @@ TEST(BankInTheGame, ADamagedFileIsUnpackedAgainAtTheStartAfterItWasFound) {
     ASSERT_NE(easyGameAfterLaunch(), "");
     for (const char* name : {"easy1.sd", "easy2.sd"})
         ASSERT_TRUE(files::write(driver.dataFolder() + "RootDirectory/puzzle/puzzle/" + name, "damaged"));
-    EXPECT_EQ(easyGameAfterLaunch(), "");
     EXPECT_NE(easyGameAfterLaunch(), "");
 }
 

@@ -2,6 +2,12 @@
 #include "server/server_fixture.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <fmt/format.h>
+#include <sys/socket.h>
+
+#include <array>
+#include <filesystem>
+#include <map>
 
 namespace sudoku::server {
 namespace {
@@ -55,6 +61,64 @@ TEST_F(Forum, FeedbackIsKeptAsTypedWithoutAnAccount) {
     EXPECT_EQ(
         SQLite::Database(databasePath()).execAndGet("SELECT device || ' ' || text FROM feedback").getString(),
         "user_1700000000_7 " + text);
+}
+
+TEST_F(Forum, AFloodOfFeedbackOrPostsFromOneAddressIsHeldBack) {
+    const std::string ann = client.join("Ann");
+    const std::string bob = client.join("Bob");
+    const auto storedBytes = [&] {
+        std::uintmax_t bytes = 0;
+        for (const char* part : {"", "-wal", "-shm"})
+            bytes += std::filesystem::exists(databasePath() + part)
+                         ? std::filesystem::file_size(databasePath() + part)
+                         : 0;
+        return bytes;
+    };
+    std::string longest;
+    for (int count = 0; count < 10'000; ++count)
+        longest += "\xF0\x9F\x98\x80";
+    const std::vector<std::pair<std::function<Answer(int)>, int>> floods{
+        {[&](int index) {
+             return client.post(fmt::format("submitfeedback.action?userid=user_{}_1", index), longest);
+         },
+         5},
+        {[&](int index) { return client.publish(index % 2 ? ann : bob, today, longest.substr(0, 8'000)); },
+         20}};
+    for (const auto& [send, taken] : floods) {
+        const auto before = storedBytes();
+        std::map<std::string, int> statuses;
+        for (int index = 0; index < 500; ++index)
+            ++statuses[send(index).status()];
+        EXPECT_EQ(statuses, (std::map<std::string, int>{{"0", taken}, {"3", 500 - taken}}));
+        EXPECT_LT(storedBytes() - before, 1U << 20);
+    }
+    clock += 3600;
+    EXPECT_EQ(client.post("submitfeedback.action?userid=user_1_1", "Later").status(), "0");
+    EXPECT_EQ(client.publish(ann, today, "Later").status(), "0");
+}
+
+TEST_F(Forum, BehindAProxyOnThisMachineEachPlayerHasAnAllowanceOfHisOwn) {
+    int devices = 0;
+    const auto send = [&](const char* from, const std::string& forwardedFor) {
+        const std::string head = fmt::format(
+            "POST /myweb/submitfeedback.action?userid=user_{}_1 HTTP/1.1\r\nX-Forwarded-For: {}\r\n",
+            ++devices, forwardedFor);
+        const Descriptor connection =
+            sendRaw(server->baseUrl(), head + "Content-Length: 4\r\n\r\nFine", from);
+        std::string reply;
+        std::array<char, 512> bytes{};
+        for (ssize_t count = 0; (count = ::recv(connection.number(), bytes.data(), bytes.size(), 0)) > 0;)
+            reply.append(bytes.data(), count);
+        return reply.substr(reply.find("\r\n\r\n") + 4);
+    };
+    for (int count = 0; count < 5; ++count)
+        ASSERT_EQ(send("127.0.0.1", "10.0.0.9, 203.0.113.1"), R"({"status":"0"})");
+    EXPECT_EQ(send("127.0.0.1", "203.0.113.1"), R"({"status":"3"})");
+    EXPECT_EQ(send("127.0.0.1", "203.0.113.1, 203.0.113.2"), R"({"status":"0"})");
+    // Anybody else could claim to be anybody.
+    for (int count = 0; count < 5; ++count)
+        ASSERT_EQ(send("127.0.0.2", std::to_string(count)), R"({"status":"0"})");
+    EXPECT_EQ(send("127.0.0.2", "5"), R"({"status":"3"})");
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 #include "server/store/turns.h"
 #include "support/program.h"
 
-#include <arpa/inet.h>
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <sys/socket.h>
 
 #include <csignal>
@@ -20,15 +20,6 @@ using Lifecycle = ServerTest;
 
 std::string portOf(const std::string& baseUrl) {
     return splitText(baseUrl, ":/").at(2);
-}
-
-/// For what libcurl would never send.
-Descriptor sendRaw(const std::string& baseUrl, const std::string& bytes) {
-    Descriptor connection(::socket(AF_INET, SOCK_STREAM, 0));
-    const sockaddr_in address{AF_INET, htons(std::stoi(portOf(baseUrl))), {htonl(INADDR_LOOPBACK)}};
-    EXPECT_EQ(::connect(connection.number(), reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    ::send(connection.number(), bytes.data(), bytes.size(), MSG_NOSIGNAL);
-    return connection;
 }
 
 Program serverProgram(const std::string& dataFolder, const std::string& port) {
@@ -106,6 +97,24 @@ TEST_F(Lifecycle, ABodyIsTakenAsItIsWhateverItClaimsToBe) {
                                                     claim + "\r\nContent-Length: 4\r\n\r\nFine")),
             "HTTP/1.1 200 OK\r")
             << claim;
+}
+
+TEST_F(Lifecycle, ABodyOfUncertainLengthIsRefused) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"Content-Length: 4\r\nContent-Length: 5\r\n\r\nFine!", "400"},
+        {"Content-Length: 5\r\ncontent-length: 4\r\n\r\nFine!", "400"},
+        {"Transfer-Encoding: chunked\r\nContent-Length: 4\r\n\r\n4\r\nFine\r\n0\r\n\r\n", "400"},
+        {"Transfer-Encoding: gzip\r\n\r\nFine", "400"},
+        {"Content-Length: +4\r\n\r\nFine", "400"},
+        {"Content-Length: 4\r\nContent-Length: 4\r\n\r\nFine", "200"}};
+    for (const auto& [framing, code] : cases)
+        EXPECT_THAT(readLine(sendRaw(server->baseUrl(),
+                                     "POST /myweb/submitfeedback.action?userid=u HTTP/1.1\r\n" + framing)),
+                    testing::Optional(StartsWith("HTTP/1.1 " + code)))
+            << framing;
+    EXPECT_EQ(
+        SQLite::Database(databasePath()).execAndGet("SELECT group_concat(text) FROM feedback").getString(),
+        "Fine");
 }
 
 TEST_F(Lifecycle, ADamagedDatabaseIsMovedAsideOnlyInsideTheGame) {

@@ -19,7 +19,7 @@ protected:
     Options options() {
         return {.dataFolder = folder.path(),
                 .hashCost = HashCost::cheapest(),
-                .now = [] { return 1'709'290'000; },
+                .now = [this] { return clock.load(); },
                 .today = [this] { return date.load(); }};
     }
 
@@ -32,6 +32,7 @@ protected:
 
     TemporaryFolder folder;
     std::atomic<int> date = today;
+    std::atomic<std::int64_t> clock = 1'709'290'000;
     std::optional<GameServer> server{options()};
     ProtocolClient client{server->baseUrl()};
 };

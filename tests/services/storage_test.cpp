@@ -108,13 +108,19 @@ protected:
         SdFileUtil::createDirectory(SdFileUtil::getPuzzleDirectory());
     }
 
-    /// Runs the loader to its end, which is always the same: the bank, then one notification.
-    void load() {
+    /// Runs the loader to its end, which is always the same: the bank, then one notification. The bank finds
+    /// its files whole after that many builds.
+    void load(int damagedBuilds = 0) {
         ResourceStartupLoad* loader = ResourceStartupLoad::getInstance();
         const auto notifications = counterOf(KNotificationPuzzleReadFinished);
         std::optional<int> notificationsBeforeBank;
-        loader->startLoad([&] { notificationsBeforeBank = *notifications; });
+        int builds = 0;
+        loader->startLoad({{"puzzle/easy1.sd", "guanka/guanka1500.sd"}, [&] {
+                               notificationsBeforeBank = *notifications;
+                               return ++builds > damagedBuilds;
+                           }});
         game_.waitUntil([&] { return loader->isFinished(); }).wait(1s);
+        EXPECT_EQ(builds, std::min(damagedBuilds + 1, 2));
         EXPECT_EQ(notificationsBeforeBank, 0);
         EXPECT_EQ(*notifications, 1);
         EXPECT_FALSE(loader->mustWaitForPuzzles());
@@ -153,6 +159,43 @@ TEST_F(Loader, AnArchiveThatWasNotUnpackedWholeIsTriedAgainAtTheNextStart) {
     EXPECT_TRUE(SdFileUtil::fileExist(bank_));
 }
 
+TEST_F(Loader, AFileThatIsMissingOrCutShortIsUnpackedAgainBeforeTheBankIsBuilt) {
+    load();
+    const std::string stages = SdFileUtil::getGuankaDirectory() + "guanka1500.sd";
+    const std::string whole = *files::read(stages);
+    const std::pair<const char*, std::function<void()>> damages[] = {
+        {"missing", [&] { files::remove(bank_); }},
+        {"a folder", [&] { ASSERT_TRUE(files::remove(bank_) && files::makeFolders(bank_ + "/x")); }},
+        {"cut short", [&] { ASSERT_TRUE(files::write(stages, whole.substr(0, whole.size() - 20))); }},
+        {"emptied", [&] { ASSERT_TRUE(files::write(stages, "")); }},
+    };
+    for (const auto& [name, damage] : damages) {
+        SCOPED_TRACE(name);
+        damage();
+        restart();
+        load();
+        EXPECT_TRUE(files::isFile(bank_));
+        EXPECT_EQ(files::read(stages), whole);
+    }
+}
+
+TEST_F(Loader, ABankThatFindsAFileDamagedIsBuiltAgainAfterOneMoreUnpacking) {
+    load();
+    const std::string stages = SdFileUtil::getGuankaDirectory() + "guanka1500.sd";
+    const std::string whole = *files::read(stages);
+    ASSERT_TRUE(files::write(stages, std::string(whole).replace(1000, 5, "<<<<<")));
+    restart();
+    load(1);
+    EXPECT_EQ(files::read(stages), whole);
+    EXPECT_TRUE(isSettingOn(KResourceExtractedSucc3));
+
+    // A file that even that cannot mend waits for the next start.
+    restart();
+    load(2);
+    EXPECT_FALSE(isSettingOn(KResourceExtractedSucc1));
+    EXPECT_FALSE(isSettingOn(KResourceExtractedSucc3));
+}
+
 TEST_F(Loader, ShutdownWaitsForTheWorkerAndTheNextStartFinishesItsWork) {
     std::latch isUnpacking(1);
     files::setWriteGate([&](const std::string& path) {
@@ -160,7 +203,10 @@ TEST_F(Loader, ShutdownWaitsForTheWorkerAndTheNextStartFinishesItsWork) {
             isUnpacking.count_down();
         return true;
     });
-    ResourceStartupLoad::getInstance()->startLoad([] { ADD_FAILURE() << "ran after the shutdown"; });
+    ResourceStartupLoad::getInstance()->startLoad({{}, [] {
+                                                       ADD_FAILURE() << "ran after the shutdown";
+                                                       return true;
+                                                   }});
     isUnpacking.wait();
     game_.quit();
     EXPECT_FALSE(Worker::isAnyRunning());

@@ -15,14 +15,15 @@ namespace {
 
 class Unzip : public testing::Test {
 protected:
-    bool extract(const std::string& bytes, const std::stop_token& stop = {}) {
+    bool extract(const std::string& bytes, const std::stop_token& stop = {}, std::string_view onlyName = {}) {
         EXPECT_TRUE(files::write(root_ + "archive.zip", bytes));
         MivoZipArchive archive;
-        return archive.unzipOpenFile(root_ + "archive.zip") && archive.unzipFileToAndOverWrite(out_, stop);
+        return archive.unzipOpenFile(root_ + "archive.zip") &&
+               archive.unzipFileToAndOverWrite(out_, stop, onlyName);
     }
 
-    bool extractEntries(const std::vector<ArchiveEntry>& entries) {
-        return extract(zipInMemory(entries).value());
+    bool extractEntries(const std::vector<ArchiveEntry>& entries, std::string_view onlyName = {}) {
+        return extract(zipInMemory(entries).value(), {}, onlyName);
     }
 
     /// Every file but the archive, wherever it ended up.
@@ -64,6 +65,28 @@ TEST_F(Unzip, RefusesNamesThatLeadOutOfTheFolder) {
         EXPECT_FALSE(extractEntries({{name, "evil"}, {"good", "kept"}})) << name;
         EXPECT_EQ(writtenFiles(), std::set<std::string>{"out/good"}) << name;
     }
+}
+
+// Zeros deflate a thousandfold: the archive is small, its entry is not.
+const std::string swollen(std::size_t{5} << 20, '\0');
+
+TEST_F(Unzip, RefusesArchivesMadeToSwell) {
+    EXPECT_FALSE(extractEntries({{"swollen.sd", swollen}, {"good", "kept"}}));
+    EXPECT_EQ(writtenFiles(), std::set<std::string>{"out/good"});
+
+    std::vector<ArchiveEntry> crowd(300, {"a", "1"});
+    EXPECT_FALSE(extractEntries(crowd, "a"));
+    crowd.resize(200);
+    EXPECT_TRUE(extractEntries(crowd, "a"));
+}
+
+TEST_F(Unzip, WithOneNameInflatesOnlyTheFirstEntryOfThatName) {
+    EXPECT_TRUE(extractEntries({{"swollen.sd", swollen}, {"1.sd", "first"}, {"1.sd", swollen}}, "1.sd"));
+    EXPECT_EQ(writtenFiles(), std::set<std::string>{"out/1.sd"});
+    EXPECT_EQ(files::read(out_ + "1.sd"), "first");
+    EXPECT_FALSE(extractEntries({{"1.sd", "first"}, {"../1.sd", "out"}}, "1.sd"))
+        << "names are still checked";
+    EXPECT_FALSE(extractEntries({{"1.sd", swollen}}, "1.sd"));
 }
 
 TEST_F(Unzip, FailsWhenAnEntryCannotBeWritten) {

@@ -1,3 +1,4 @@
+#include "play/files/game_dictionary.h"
 #include "stages/progress/ladder.h"
 #include "stages/progress/pack_progress.h"
 #include "stages/progress/stage_times.h"
@@ -96,9 +97,9 @@ TEST_F(ProgressFiles, APackAdvancesOnlyAtItsFirstUnsolvedPuzzle) {
 }
 
 TEST_F(ProgressFiles, APacksRecordIsFittedToThePack) {
-    store(packFile("179", "179", {"61"}));
+    store(packFile("2147483647", "179", {"61"}));
     const PackProgress beyond(path, 3);
-    EXPECT_EQ(beyond.passedCount(), 3);
+    EXPECT_EQ(beyond.passedCount(), 2) << "the last puzzle waits for the trophy";
     EXPECT_EQ(beyond.continueIndex(), 2);
     EXPECT_EQ(beyond.bestTime(0), 61);
     EXPECT_EQ(beyond.bestTime(2), std::nullopt);
@@ -107,7 +108,8 @@ TEST_F(ProgressFiles, APacksRecordIsFittedToThePack) {
     const PackProgress below(path, 3);
     EXPECT_EQ(below.passedCount(), 0);
     EXPECT_EQ(below.continueIndex(), 0);
-    EXPECT_EQ(below.totalSeconds(), 2 * 2'147'483'647LL);
+    EXPECT_EQ(below.bestTime(0), largestStoredCount) << "no game's clock runs longer";
+    EXPECT_EQ(below.totalSeconds(), 2LL * largestStoredCount);
 }
 
 } // namespace

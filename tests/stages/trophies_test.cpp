@@ -8,11 +8,14 @@
 #include "stages/progress/pack_progress.h"
 #include "stages/quick_puzzles.h"
 #include "stages/trophies/trophy_list.h"
+#include "ui/widgets/indicators.h"
 
 #include <fmt/core.h>
 
+#include <atomic>
 #include <filesystem>
 #include <set>
+#include <thread>
 
 namespace sudoku {
 namespace {
@@ -170,6 +173,9 @@ TEST(Trophies, ABadDownloadLeavesNoTraceAndTheNextVisitTriesAgain) {
         {"climbs out", {200, archiveOf({pack, {"../../report/normal_1.sd", "x"}, {"../../../x", "x"}})}},
         {"no puzzles", {200, archiveOf({firstPack({})})}},
         {"a malformed puzzle", {200, archiveOf({firstPack(malformed)})}},
+        {"more puzzles than a pack holds", {200, archiveOf({firstPack(quickPuzzles(181))})}},
+        {"swollen", {200, archiveOf({{pack.name, pack.bytes + std::string(std::size_t{5} << 20, ' ')}})}},
+        {"too many entries", {200, archiveOf(std::vector<ArchiveEntry>(300, pack))}},
     };
 
     Game game = atRoom();
@@ -192,9 +198,12 @@ TEST(Trophies, ABadDownloadLeavesNoTraceAndTheNextVisitTriesAgain) {
 TEST(Trophies, AnArchiveCannotTouchTheOtherPacks) {
     Game game = atRoom();
     writeFile(game.rootFile("puzzle/normal/2.sd"), "the second pack");
-    game.http().reply(
-        "moresudoku", 200,
-        archiveOf({{"2.sd", "x"}, firstPack(quickPuzzles(4)), {"./2.sd", "x"}, {"3.sd/in-the-way", "x"}}));
+    game.http().reply("moresudoku", 200,
+                      archiveOf({{"2.sd", "x"},
+                                 {"swollen", std::string(std::size_t{5} << 20, '\0')},
+                                 firstPack(quickPuzzles(4)),
+                                 {"./2.sd", "x"},
+                                 {"3.sd/in-the-way", "x"}}));
     EXPECT_TRUE(openTrophy(game).showsText("0/4"));
     EXPECT_EQ(files::read(game.rootFile("puzzle/normal/2.sd")), "the second pack");
     EXPECT_FALSE(std::filesystem::exists(game.rootFile("puzzle/normal/3.sd")));
@@ -205,6 +214,47 @@ TEST(Trophies, ADamagedPackFileIsDownloadedAgain) {
     writeFile(game.rootFile("puzzle/normal/1.sd"), "<plist><dict>");
     EXPECT_TRUE(openTrophy(game).showsLocal(failure));
     EXPECT_TRUE(openTrophy(goBack(game)).showsText("0/4"));
+}
+
+TEST(Trophies, ThePageKeepsAnsweringWhileItsPackIsUnpacked) {
+    Game game = atRoom(4);
+    std::atomic<bool> isWritingThePack = false;
+    std::atomic<bool> isReleased = false;
+    // Holds the unpacking in the middle, wherever it runs. Were that the main thread, the page would only
+    // go on once the gate gave up.
+    files::setWriteGate([&](const std::string& path) {
+        if (path.ends_with("normal/1.sd")) {
+            isWritingThePack = true;
+            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+            while (!isReleased && std::chrono::steady_clock::now() < giveUp)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    });
+    game.http().hold("moresudoku");
+    openTrophy(game);
+    game.setWaitsForWorkers(false);
+    ASSERT_TRUE(game.http().answer("moresudoku", 200, archiveOf({firstPack(quickPuzzles(4))})));
+    game.waitUntil(
+        [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return isWritingThePack.load();
+        },
+        600s);
+    game.wait(1s);
+    EXPECT_NE(game.find<WaitLayer>(), nullptr);
+    const int depth = runtime().scenes().depth();
+    game.pressBack();
+    EXPECT_TRUE(runtime().scenes().isChanging())
+        << "the back key was taken while the pack was being unpacked";
+    isReleased = true;
+    game.finishTransition();
+    game.setWaitsForWorkers(true);
+    game.frame();
+    files::setWriteGate(nullptr);
+    EXPECT_EQ(runtime().scenes().depth(), depth - 1);
+    EXPECT_TRUE(openTrophy(game).showsText("0/4")) << "the pack was written whole before the page went";
+    EXPECT_EQ(game.http().requests("moresudoku").size(), 1U);
 }
 
 TEST(Trophies, RepliesThatComeAfterTheirPageHasGoneAreDropped) {

@@ -54,6 +54,27 @@ TEST(TableRow, KeepsAnyTextInItsOwnColumn) {
     }
 }
 
+TEST(TableRow, CentresARankedNameInTheGapBesideTheFiguresWithTheSlackOfItsKind) {
+    struct Case {
+        TableCellType type;
+        bool hasHead;
+        float slack;
+    };
+    Kit kit;
+    for (const Case& row :
+         {Case{TableCellType::DailyRanking, false, 20}, Case{TableCellType::TrophyRanking, false, 20},
+          Case{TableCellType::TotalRanking, true, 10}, Case{TableCellType::StageRanking, true, 6}}) {
+        SCOPED_TRACE(static_cast<int>(row.type));
+        const auto* cell = kit.page->add<TableCell>(Size(1440, 200), row.type);
+        // The gap starts at the rank, or at the edge of the head's circle, and ends at the score.
+        const float left =
+            row.hasHead ? cell->rankHeadSprite->position().x + 60 : cell->indexLabel->frame().right();
+        const float right = cell->valueLabel->frame().left();
+        EXPECT_FLOAT_EQ(cell->titleLabel->width(), right - left - row.slack);
+        EXPECT_FLOAT_EQ(cell->titleLabel->frame().center().x, (left + right) / 2);
+    }
+}
+
 TEST(TableRow, ShowsATopicsTimeUnderTheName) {
     Kit kit;
     auto* cell = kit.page->add<TableCell>(Size(1440, 200), TableCellType::ForumTopic);

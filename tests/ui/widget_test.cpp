@@ -81,6 +81,17 @@ TEST(InputRow, TakesTypingAndNeverShowsAPassword) {
     EXPECT_FALSE(kit.showsTextContaining("secret"));
 }
 
+TEST(InputRow, ShowsItsPromptInTheThemesPlaceholderColour) {
+    Kit kit;
+    for (const AppTheme theme : {AppTheme::Default, AppTheme::Sunset, AppTheme::Midnight}) {
+        chooseTheme(theme);
+        const std::string prompt = "Name " + std::to_string(static_cast<int>(theme));
+        kit.page->add<TextInputLayer>(Size(1440, 196), "name.png", prompt)->setPosition(720, 1000);
+        EXPECT_EQ(kit.screen().findText(prompt).value().color, ColorDef::getTextInputPlaceholderColor())
+            << prompt;
+    }
+}
+
 TEST(Spinner, ShowsOnlyWhileItRunsUnlessToldToStay) {
     Kit kit;
     auto* spinner = kit.page->add<ActivityIndicator>();
@@ -122,6 +133,14 @@ TEST(PageDots, MarkTheCurrentPage) {
         return kit.screen().findPicture("hint-enable-back.png").value().frame.center().x;
     };
     EXPECT_NEAR(markerX(), middle.x - 58, 1);
+    int dotsShown = 0;
+    for (const Shown& picture : kit.screen().pictures) {
+        if (picture.content.ends_with("-back.png")) {
+            ++dotsShown;
+            EXPECT_EQ(picture.color.a, 255) << picture.content << " is drawn at full strength";
+        }
+    }
+    EXPECT_EQ(dotsShown, 4);
     dots->selectPage(2);
     dots->selectPage(3);
     EXPECT_NEAR(markerX(), middle.x + 58, 1);

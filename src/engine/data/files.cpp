@@ -22,6 +22,8 @@ constexpr std::string_view temporaryPrefix = ".writing-";
 
 std::mutex gateMutex;
 std::function<bool(const std::string&)> writeGate;
+std::mutex listenerMutex;
+std::function<void(const std::string&, WriteProblem)> failureListener;
 
 bool hasNul(const std::string& path) {
     return path.find('\0') != std::string::npos;
@@ -29,7 +31,29 @@ bool hasNul(const std::string& path) {
 
 bool gateAllows(const std::string& path) {
     const std::scoped_lock lock(gateMutex);
-    return !writeGate || writeGate(path);
+    if (!writeGate || writeGate(path))
+        return true;
+    errno = ENOSPC;
+    return false;
+}
+
+WriteProblem problemOf(int error) {
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT: return WriteProblem::DiskFull;
+    case EACCES:
+    case EPERM:
+    case EROFS: return WriteProblem::NoPermission;
+    default: return WriteProblem::Other;
+    }
+}
+
+bool fail(const std::string& path) {
+    const WriteProblem problem = problemOf(errno);
+    const std::scoped_lock lock(listenerMutex);
+    if (failureListener)
+        failureListener(path, problem);
+    return false;
 }
 
 bool writeSynced(const fs::path& path, std::string_view bytes, Access access) {
@@ -71,8 +95,10 @@ std::optional<std::string> read(const std::string& path) {
 }
 
 bool write(const std::string& path, std::string_view bytes, Access access) {
-    if (hasNul(path))
-        return false;
+    if (hasNul(path)) {
+        errno = EINVAL;
+        return fail(path);
+    }
     // The temporary name is not built from the real one, which may already be as long as a name can be.
     static std::atomic<unsigned> counter;
     const fs::path folder = fs::path(path).parent_path();
@@ -82,8 +108,10 @@ bool write(const std::string& path, std::string_view bytes, Access access) {
         syncFolder(folder);
         return true;
     }
+    const int error = errno;
     ::unlink(temporary.c_str());
-    return false;
+    errno = error;
+    return fail(path);
 }
 
 bool isFile(const std::string& path) {
@@ -114,7 +142,12 @@ bool moveAside(const std::string& path) {
     std::string aside = path + ".damaged";
     for (int copy = 2; fs::exists(aside, error); ++copy)
         aside = fmt::format("{}.damaged{}", path, copy);
-    return ::rename(path.c_str(), aside.c_str()) == 0;
+    if (::rename(path.c_str(), aside.c_str()) != 0)
+        return false;
+    // What is set aside may hold a login token or a player's game, and is nobody else's to read.
+    if (fs::is_regular_file(aside, error))
+        ::chmod(aside.c_str(), 0600);
+    return true;
 }
 
 void removeUnfinishedWrites(const std::string& folder) {
@@ -138,6 +171,11 @@ std::string executableFolder() {
 void setWriteGate(std::function<bool(const std::string&)> gate) {
     const std::scoped_lock lock(gateMutex);
     writeGate = std::move(gate);
+}
+
+void setFailureListener(std::function<void(const std::string&, WriteProblem)> listener) {
+    const std::scoped_lock lock(listenerMutex);
+    failureListener = std::move(listener);
 }
 
 } // namespace sudoku::files

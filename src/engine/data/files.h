@@ -10,6 +10,9 @@ namespace sudoku::files {
 
 enum class Access { Usual, OwnerOnly };
 
+/// Why a write failed, as far as the player can do something about it.
+enum class WriteProblem { DiskFull, NoPermission, Other };
+
 /// None unless the path is a plain file that could be read to its end.
 std::optional<std::string> read(const std::string& path);
 
@@ -23,7 +26,8 @@ bool makeFolders(const std::string& path);
 bool remove(const std::string& path);
 
 /// Renames a damaged file to the first free "NAME.damaged", "NAME.damaged2", ... so that a fresh one can
-/// take its place without destroying what someone may still rescue. True when the name is free afterwards.
+/// take its place without destroying what someone may still rescue. A file set aside is its owner's alone.
+/// True when the name is free afterwards.
 bool moveAside(const std::string& path);
 
 /// Removes what writes cut short by a crash have left anywhere under the folder.
@@ -33,7 +37,10 @@ void removeUnfinishedWrites(const std::string& folder);
 std::string executableFolder();
 
 /// Lets a test fail or interrupt writes: asked with the file's path when its bytes stand under the
-/// temporary name; false makes the write fail. Null restores the usual behaviour.
+/// temporary name; false makes the write fail as on a full disk. Null restores the usual behaviour.
 void setWriteGate(std::function<bool(const std::string& path)> gate);
+
+/// Told of every write that fails, on the thread that tried it. Null tells nobody.
+void setFailureListener(std::function<void(const std::string& path, WriteProblem problem)> listener);
 
 } // namespace sudoku::files

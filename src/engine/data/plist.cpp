@@ -1,12 +1,24 @@
 #include "engine/data/plist.h"
 
+#include "engine/data/descriptor.h"
 #include "engine/data/files.h"
 #include "engine/data/text.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <tinyxml2.h>
+#include <unistd.h>
 
 namespace sudoku {
 namespace {
+
+constexpr std::string_view xmlHead = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n";
+constexpr std::string_view xmlTail = "</plist>\n";
+
+bool hasBytesAt(int file, off_t offset, std::string_view expected) {
+    std::string bytes(expected.size(), '\0');
+    return ::pread(file, bytes.data(), bytes.size(), offset) == std::ssize(bytes) && bytes == expected;
+}
 
 using tinyxml2::XMLElement;
 
@@ -133,9 +145,9 @@ void Plist::set(const std::string& key, Plist value) {
 }
 
 std::string Plist::toXml() const {
-    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n";
+    std::string xml(xmlHead);
     writeValue(xml, *this, 0);
-    xml += "</plist>\n";
+    xml += xmlTail;
     return xml;
 }
 
@@ -155,6 +167,16 @@ std::optional<Plist> Plist::load(const std::string& path) {
 
 bool Plist::save(const std::string& path) const {
     return files::write(path, toXml());
+}
+
+bool Plist::looksSaved(const std::string& path) {
+    const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    struct stat status{};
+    if (!file.isOpen() || ::fstat(file.number(), &status) != 0 || !S_ISREG(status.st_mode))
+        return false;
+    const auto size = static_cast<std::size_t>(status.st_size);
+    return size >= xmlHead.size() + xmlTail.size() && hasBytesAt(file.number(), 0, xmlHead) &&
+           hasBytesAt(file.number(), static_cast<off_t>(size - xmlTail.size()), xmlTail);
 }
 
 } // namespace sudoku

@@ -50,6 +50,9 @@ public:
     static std::optional<Plist> load(const std::string& path);
     /// Replaces the file atomically; on any error the old file stays and the result is false.
     [[nodiscard]] bool save(const std::string& path) const;
+    /// Whether the path is a readable file that begins and ends as `save` writes one: a test for a file that
+    /// is missing or cut short, which neither reads it whole nor parses it.
+    static bool looksSaved(const std::string& path);
 
     bool operator==(const Plist&) const = default;
 

@@ -18,6 +18,8 @@ struct HttpRequest {
     int connectTimeoutSeconds = 30;
     /// How long the server may keep silent once connected.
     int readTimeoutSeconds = 30;
+    /// How long the whole request may take, so that a reply that trickles in cannot keep its page waiting.
+    int totalTimeoutSeconds = 60;
 };
 
 struct HttpResponse {

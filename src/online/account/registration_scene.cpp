@@ -61,7 +61,6 @@ RegistrationScene::RegistrationScene() : LoginScene(LoginSceneType::Register) {
     addHeadPicture(header);
     addInputRows(headPicture_, inputGap, messageGap);
     nameRow()->setEditDelegate(this);
-    nameRow()->setMaxLength(maxNewNameCharacters);
     countryRow_ = addOptionRow(RegInforSelectType::Country, "country.png", passwordRow(), optionsGap);
     genderRow_ = addOptionRow(RegInforSelectType::Gender, "gender.png", countryRow_, rowGap);
     ageRow_ = addOptionRow(RegInforSelectType::Age, "age.png", genderRow_, rowGap);

@@ -1,12 +1,12 @@
 #include "online/daily/old_challenge_scene.h"
 
-#include "engine/data/plist.h"
 #include "engine/runtime.h"
 #include "engine/scene/layout.h"
 #include "online/daily/calendar_view.h"
 #include "online/protocol/daily_protocol.h"
 #include "online/rankings/daily_ranking_scene.h"
 #include "online/views/page_parts.h"
+#include "play/files/game_dictionary.h"
 #include "play/files/game_files.h"
 #include "play/files/won_days.h"
 #include "play/hello_world.h"
@@ -149,9 +149,12 @@ void OldChallengeScene::play(const std::string& date, const std::string& game,
 }
 
 void OldChallengeScene::offerUnfinishedGame() {
-    const Plist file = Plist::load(game_files::unfinishedPastDaily()).value_or(Plist());
-    resumeDate_ = file["dailydate"].text();
-    resumeGame_ = file["orgsd"].text() + file["answer"].text();
+    const std::optional<GameDictionary> game =
+        GameDictionary::loadOrSetAside(game_files::unfinishedPastDaily());
+    if (!game)
+        return;
+    resumeDate_ = game->dailyDate;
+    resumeGame_ = game->gameText();
     if (calendar_->shows(resumeDate_) && puzzle::isSoundGameText(resumeGame_, dailyGridSide))
         addChild(ConfirmLayer::create("", getLocalString("OLD_DAILY_SCENE_CONTINUE_CONFIRM"),
                                       getLocalString("OK"), this));

@@ -22,7 +22,6 @@ constexpr float fontSize = 60;
 constexpr float hintGap = 100;
 constexpr float boxGap = 25;
 constexpr float boxHeight = 600;
-constexpr float boxPadding = 20;
 constexpr float buttonGap = 190;
 constexpr float spinnerGap = 30;
 
@@ -46,8 +45,7 @@ TextFormScene::TextFormScene(std::string_view titleKey, std::string_view hintKey
     Node* paper =
         add<ThemedColorLayer>(ColorDef::getTextInputBackColor, Rect(0, 0, contentWidth(), boxHeight));
     hangBelow(paper, hint, boxGap);
-    textBox_ =
-        add<EditBox>(Size(paper->width() - 2 * boxPadding, paper->height() - 2 * boxPadding), fontSize);
+    textBox_ = add<EditBox>(paper->size(), fontSize);
     textBox_->setColor(ColorDef::getDialogTitleColor());
     textBox_->setMultiline(true);
     textBox_->setMaxLength(maxCharacters);

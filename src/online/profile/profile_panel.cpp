@@ -18,7 +18,7 @@ constexpr float levelFontSize = 48;
 constexpr float levelPadding = 16;
 
 constexpr float accountGap = 54;
-constexpr float accountRightMargin = 30;
+constexpr float accountRightMargin = 6;
 constexpr float nameFontSize = 80;
 constexpr float pointsFontSize = 40;
 /// How far the points stand below the middle of the head.
@@ -55,7 +55,7 @@ Node* ProfilePanel::addHead(int headIndex) {
 
     const auto level = make<ThemedLabel>(playerLevelText(ScoreUtility::getInstance()->getCurScore()),
                                          levelFontSize, ColorDef::getMeSceneHeadLevelTextColor);
-    level->shrinkToFit({head->width() + headLeft - 2 * levelPadding, 0});
+    level->shrinkToFit({head->width() + headLeft - levelPadding, 0});
     centerAt(addChild(makeBadge("me-page-level.png", level, levelPadding)),
              {head->position().x, head->frame().bottom()});
     return head;

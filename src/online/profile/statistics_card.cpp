@@ -47,7 +47,7 @@ StatisticsCard::StatisticsCard(GameLevelType level, std::function<void()> onRese
 void StatisticsCard::addBadge(const Node* resetButton) {
     const auto name =
         make<ThemedLabel>(getGameLevelStrBy(level_), badgeFontSize, ColorDef::getMeSceneLoginTextColor);
-    name->shrinkToFit({resetButton->frame().left() - 2 * (padding + badgePadding), 0});
+    name->shrinkToFit({resetButton->frame().left() - 2 * padding - badgePadding, 0});
     Node* badge =
         paper_->addChild(makeBadge(badgePictures.at(static_cast<std::size_t>(level_)), name, badgePadding));
     alignLeft(badge, padding);

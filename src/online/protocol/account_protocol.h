@@ -8,9 +8,6 @@ namespace sudoku {
 
 enum class LoginSceneType { Login, Register };
 
-/// The longest name that the server takes for a new account, in characters.
-inline constexpr std::size_t maxNewNameCharacters = 40;
-
 struct Credentials {
     std::string name;
     std::string password;

@@ -52,7 +52,7 @@ Ref<Label> makeCaption(std::string_view text, float fontSize, ColorGetter color)
 
 Ref<Node> makeBadge(std::string_view picture, const Ref<Label>& label, float padding) {
     const auto badge =
-        make<ThemedNineSlice>(picture, Size(label->width() + 2 * padding, label->height() + padding));
+        make<ThemedNineSlice>(picture, Size(label->width() + padding, label->height() + padding));
     centerInParent(badge->addChild(label));
     return badge;
 }

@@ -22,19 +22,19 @@ TableCell& cellOf(Node& row) {
 PagedList::PagedList(const Rect& frame, ListSource source)
     : source_(std::move(source)),
       task_(source_.tagPrefix),
-      statusCenter_(size().center()),
       table_(add<TableView>(frame.size(), static_cast<TableSource&>(*this))),
       message_(add<ErrorLayer>(failureText())),
       firstPageSpinner_(add<WaitLayer>()),
       nextPageSpinner_(add<LoadingLayer>()) {
     table_->setPosition(frame.origin());
     nextPageSpinner_->setPosition(frame.origin());
+    setStatusCenter(size().center());
     restart(firstRequestDelay);
 }
 
 void PagedList::setStatusCenter(Point center) {
-    statusCenter_ = center;
     centerAt(firstPageSpinner_, center);
+    centerAt(message_, center);
 }
 
 void PagedList::restart(double delay) {
@@ -82,24 +82,24 @@ void PagedList::showPage(int page, ListPage<ListRow> content) {
     if (content.entryCount > 0 || (source_.skipsEmptyPages && !rows_.empty()))
         nextPage_ = page + 1;
 
-    const float formerHeight = table_->contentSize().height;
     table_->setVisible(true);
     table_->reload();
     if (page == 0)
         firstPageHeight_ = table_->contentSize().height;
     else
-        table_->setOffset(offsetAtNewRows(content.entryCount, table_->contentSize().height - formerHeight));
+        table_->setOffset(offsetAtNewRows(content.entryCount));
 
     message_->setVisible(false);
-    if (rows_.empty() && source_.emptyTextKey)
+    if (rows_.empty() && source_.emptyTextKey) {
+        // An empty list says so in the middle of the page, wherever its rows would stand.
+        centerAt(message_, size().center());
         showMessage(getLocalString(source_.emptyTextKey));
+    }
 }
 
-// Where the player was, and half a row on, to show that more has come.
-float PagedList::offsetAtNewRows(int entryCount, float addedHeight) const {
-    // Posts differ in height, so those of the first page say nothing about the new ones.
-    if (source_.cellType == TableCellType::ForumPost)
-        return listRowHeight / 2 - addedHeight;
+// Where the player was, and half a row on, to show that more has come. The new rows are reckoned at the first
+// page's average height, tall posts or not.
+float PagedList::offsetAtNewRows(int entryCount) const {
     return (0.5F - entryCount) * firstPageHeight_ / rowsPerPage;
 }
 
@@ -113,9 +113,9 @@ void PagedList::showFailure(int page) {
     InforNotifyLayer::showText(failureText());
 }
 
+// The message stays where it was put last, so a failure after an empty list stands where the empty text did.
 void PagedList::showMessage(std::string_view text) {
     message_->setText(text);
-    centerAt(message_, statusCenter_);
     message_->setVisible(true);
 }
 

@@ -52,7 +52,8 @@ public:
     /// `frame` is the part of the screen that the rows take.
     PagedList(const Rect& frame, ListSource source);
 
-    /// Where the spinner, the failure and the empty list's text stand; the middle of the screen at first.
+    /// Where the spinner and the failure stand; the middle of the screen at first. The empty list's text
+    /// stands in the middle of the screen.
     void setStatusCenter(Point center);
 
     /// Hides the rows, drops the request under way, and asks for the first page again after `delay`.
@@ -66,7 +67,7 @@ private:
     void requestNextPage();
     void didReceivePage(int page, const HttpReply& reply);
     void showPage(int page, ListPage<ListRow> content);
-    float offsetAtNewRows(int entryCount, float addedHeight) const;
+    float offsetAtNewRows(int entryCount) const;
     void showFailure(int page);
     void showMessage(std::string_view text);
 
@@ -88,7 +89,6 @@ private:
     /// Lasts until the reply is on screen: reloading the table scrolls it, which must not ask for more.
     bool isLoading_ = false;
     float firstPageHeight_ = 0;
-    Point statusCenter_;
 
     TableView* table_;
     ErrorLayer* message_;

@@ -17,7 +17,7 @@ namespace {
 
 constexpr float roomForKeyboard = 250;
 constexpr Size fieldSize{DialogPanel::standardTextWidth, 130};
-constexpr Size editBoxSize{fieldSize.width - 48, 90};
+constexpr Size editBoxSize{fieldSize.width, 90};
 constexpr float nameFontSize = 60;
 
 } // namespace

@@ -54,21 +54,30 @@ ThemeSelectLayer::ThemeSelectLayer(AppTheme theme) {
 }
 
 void ThemeSelectLayer::addPanel() {
+    const float scale = width() < innerArea.width ? (width() - screenMargin) / innerArea.width : 1;
+    addTouchGuard(scale);
     auto* scaleLayer = add<Layer>();
-    scaleLayer->setScale(width() < innerArea.width ? (width() - screenMargin) / innerArea.width : 1);
+    scaleLayer->setScale(scale);
     scaleLayer->setCascadesOpacity(true);
     scaleLayer->setOpacity(0);
     scaleLayer->run(action::fadeIn(fadeSeconds));
 
     panel_ = scaleLayer->add<ThemedNineSlice>("theme-back.png", panelSize);
     panel_->setPosition(size().center() + Point(0, lift));
-    addTouchArea(*panel_, innerArea);
 
     auto* title = panel_->add<ThemedLabel>(getLocalString("THEME_DIALOG_TITLE"), titleFontSize,
                                            ColorDef::getThemeDialogTitleColor);
     title->shrinkToFit({innerArea.width - 2 * textMargin, 0});
     alignCenterX(title, panelSize.width / 2);
     alignBottom(title, titleBottom);
+}
+
+// Takes the touches on the panel's inner area, measured from the panel's place before the scaling: on a
+// narrow screen the scaling lowers the drawn panel by part of its lift, and the guard stays where it was.
+// Added before the panel, so that the rows come first.
+void ThemeSelectLayer::addTouchGuard(float scale) {
+    const Point panelCorner = size().center() + Point(0, lift) - panelSize.center() * scale;
+    addTouchArea(*this, {panelCorner + innerArea.origin() * scale, innerArea.size() * scale});
 }
 
 void ThemeSelectLayer::addRow(AppTheme theme, const char* preview, const char* textKey) {

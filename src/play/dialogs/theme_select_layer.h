@@ -15,6 +15,7 @@ public:
 
 private:
     void addPanel();
+    void addTouchGuard(float scale);
     void addRow(AppTheme theme, const char* preview, const char* textKey);
     void itemClicked(AppTheme theme);
 

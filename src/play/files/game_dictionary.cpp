@@ -1,6 +1,8 @@
 #include "play/files/game_dictionary.h"
 
 #include "board/rules/cell_records.h"
+#include "engine/data/files.h"
+#include "engine/data/log.h"
 #include "engine/data/plist.h"
 
 #include <algorithm>
@@ -80,6 +82,15 @@ std::optional<GameDictionary> GameDictionary::fromPlist(const Plist& plist) {
 std::optional<GameDictionary> GameDictionary::load(const std::string& path) {
     const std::optional<Plist> plist = Plist::load(path);
     return plist ? fromPlist(*plist) : std::nullopt;
+}
+
+std::optional<GameDictionary> GameDictionary::loadOrSetAside(const std::string& path) {
+    std::optional<GameDictionary> game = load(path);
+    if (!game && files::isFile(path)) {
+        logLine(LogLevel::Error, "games", "the file is damaged and is set aside: " + path);
+        files::moveAside(path);
+    }
+    return game;
 }
 
 Plist GameDictionary::toPlist() const {

@@ -40,6 +40,9 @@ struct GameDictionary {
     static std::optional<GameDictionary> fromPlist(const Plist& plist);
     /// None for a missing, unreadable or unsound file.
     static std::optional<GameDictionary> load(const std::string& path);
+    /// The same for a file that the game keeps for itself, such as an unfinished game, and will replace or
+    /// delete: one that is refused is first moved aside to "NAME.damaged", with its bytes whole.
+    static std::optional<GameDictionary> loadOrSetAside(const std::string& path);
 
     Plist toPlist() const;
     /// On any error the old file stays.

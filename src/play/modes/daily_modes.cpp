@@ -36,15 +36,14 @@ public:
         return fresh();
     }
 
-    void keep(GameDictionary game, bool isSolved) override {
+    bool keep(GameDictionary game, bool isSolved) override {
         game.dailyDate = date_;
-        keepIn(game_files::unfinishedPastDaily(), game, isSolved);
+        return keepIn(game_files::unfinishedPastDaily(), game, isSolved);
     }
 
-    WinOutcome win(const GameDictionary& game) override {
+    WinOutcome win(const GameDictionary& /*game*/) override {
         if (awardPoints_)
             runtime().notifications().post(KNotificationOldDailyFinished, date_);
-        keep(game, true);
         return {.awardPoints = awardPoints_};
     }
 
@@ -85,10 +84,10 @@ public:
         return freshWith(game.hints, game.seconds);
     }
 
-    void keep(GameDictionary game, bool isSolved) override {
+    bool keep(GameDictionary game, bool isSolved) override {
         saveCurrentDailyState(game);
         game.dailyDate = date_;
-        keepIn(game_files::unfinishedDaily(), game, isSolved);
+        return keepIn(game_files::unfinishedDaily(), game, isSolved);
     }
 
     void hintWasUsed(const GameDictionary& game) override { saveCurrentDailyState(game); }
@@ -97,7 +96,6 @@ public:
         const bool isFirstWin = isDailyFightFirstTime(date_);
         if (isFirstWin)
             recordFirstDailyWin(date_, game.seconds);
-        keep(game, true);
         return {.viewType = ResultViewType::DailyFight, .awardPoints = isFirstWin, .dailyDate = date_};
     }
 

@@ -41,11 +41,14 @@ public:
     /// Moves on to the source's next puzzle, which `openingGame` then gives.
     virtual Advance advance() { return Advance::NoneOffered; }
 
-    /// Called whenever the page may not get another chance to.
-    virtual void keep(GameDictionary game, bool isSolved) = 0;
+    /// Called whenever the page may not get another chance to. False when the game could not be written.
+    virtual bool keep(GameDictionary game, bool isSolved) = 0;
     virtual void hintWasUsed(const GameDictionary& /*game*/) {}
-    /// Does the mode's own bookkeeping, and drops the unfinished game.
+    /// Does the mode's own bookkeeping: a stage's best time, a pack's progress, the day won.
     virtual WinOutcome win(const GameDictionary& game) = 0;
+    /// Drops the unfinished game once the win is recorded everywhere else, so that a kill in between leaves
+    /// the game to be won again rather than neither the game nor the win.
+    virtual void dropFinished(const GameDictionary& game) { keep(game, true); }
 };
 
 /// The level of the last new game; beginner before the first.

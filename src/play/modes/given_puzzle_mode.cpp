@@ -10,17 +10,16 @@ std::optional<GameDictionary> GivenPuzzleMode::freshGame(std::string_view gameTe
 }
 
 std::optional<GameDictionary> GivenPuzzleMode::unfinishedIn(const std::string& path) const {
-    std::optional<GameDictionary> game = GameDictionary::load(path);
+    std::optional<GameDictionary> game = GameDictionary::loadOrSetAside(path);
     return game && game->gameText() == fresh_.gameText() ? game : std::nullopt;
 }
 
-void GivenPuzzleMode::keepIn(const std::string& path, const GameDictionary& game, bool isSolved) {
+bool GivenPuzzleMode::keepIn(const std::string& path, const GameDictionary& game, bool isSolved) {
     if (path.empty())
-        return;
+        return true;
     if (isSolved)
-        SdFileUtil::deleteFile(path);
-    else
-        game.save(path);
+        return SdFileUtil::deleteFile(path);
+    return game.save(path);
 }
 
 } // namespace sudoku

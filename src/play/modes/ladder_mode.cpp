@@ -55,20 +55,23 @@ public:
         return Advance::Moved;
     }
 
-    void keep(GameDictionary game, bool isSolved) override {
+    bool keep(GameDictionary game, bool isSolved) override {
         game.index = item_.index;
-        if (item_.isCurrent || ladder_.keepsReplays)
-            keepIn(ladder_.path, game, isSolved);
+        return !(item_.isCurrent || ladder_.keepsReplays) || keepIn(ladder_.path, game, isSolved);
     }
 
     WinOutcome win(const GameDictionary& game) override {
         runtime().notifications().post(ladder_.finishNotification,
                                        PuzzleFinished{.index = item_.index, .seconds = game.seconds});
-        keep(game, true);
-        // Where no next puzzle takes its place, this one can be restarted, but only as a replay.
         return {.viewType = ladder_.viewType,
-                .awardPoints = std::exchange(item_.isCurrent, false),
+                .awardPoints = item_.isCurrent,
                 .hasNext = item_.index < item_.lastIndex};
+    }
+
+    // Where no next puzzle takes its place, this one can be restarted, but only as a replay.
+    void dropFinished(const GameDictionary& game) override {
+        keep(game, true);
+        item_.isCurrent = false;
     }
 
 private:

@@ -1,4 +1,3 @@
-#include "engine/data/files.h"
 #include "play/files/game_files.h"
 #include "play/modes/given_puzzle_mode.h"
 #include "services/storage/sd_file_util.h"
@@ -18,16 +17,12 @@ public:
     std::string title(GameLevelType level) const override { return getGameLevelStrBy(level); }
 
     GridSizeType grid() const override {
-        const std::optional<GameDictionary> game = GameDictionary::load(game_files::lastGame());
+        const std::optional<GameDictionary> game = GameDictionary::loadOrSetAside(game_files::lastGame());
         return game ? game->grid() : gridTypeFromLevel(lastPlayedLevel());
     }
 
     std::optional<GameDictionary> openingGame() override {
-        std::optional<GameDictionary> game = GameDictionary::load(game_files::lastGame());
-        // The new game would overwrite what someone may still be able to rescue.
-        if (!game && files::isFile(game_files::lastGame()))
-            files::moveAside(game_files::lastGame());
-        return game;
+        return GameDictionary::loadOrSetAside(game_files::lastGame());
     }
 
     GameDictionary restart(const GameDictionary& game) override {
@@ -35,14 +30,16 @@ public:
     }
 
     // Loading a saved game that is already solved does not cost the player their unfinished one.
-    void keep(GameDictionary game, bool isSolved) override {
-        if (!isSolved)
-            game.save(game_files::lastGame());
+    bool keep(GameDictionary game, bool isSolved) override {
+        return isSolved || game.save(game_files::lastGame());
     }
 
     WinOutcome win(const GameDictionary& /*game*/) override {
-        SdFileUtil::deleteFile(game_files::lastGame());
         return {.viewType = ResultViewType::Play, .closesPlayPage = false};
+    }
+
+    void dropFinished(const GameDictionary& /*game*/) override {
+        SdFileUtil::deleteFile(game_files::lastGame());
     }
 };
 
@@ -53,7 +50,7 @@ public:
 
     PlayMode playMode() const override { return PlayMode::TempFight; }
     std::string title(GameLevelType /*level*/) const override { return {}; }
-    void keep(GameDictionary /*game*/, bool /*isSolved*/) override {}
+    bool keep(GameDictionary /*game*/, bool /*isSolved*/) override { return true; }
     WinOutcome win(const GameDictionary& /*game*/) override {
         return {.awardPoints = false, .closesPlayPage = false};
     }

@@ -9,13 +9,13 @@
 
 namespace sudoku {
 
-GameResultScene::GameResultScene(const WonGame& game, Exits exits)
-    : SceneBase2(SceneSwitchType::Fade), game_(game), figures_(recordWin(game)), exits_(std::move(exits)) {
+GameResultScene::GameResultScene(const WonGame& game, const ResultFigures& figures, Exits exits)
+    : SceneBase2(SceneSwitchType::Fade), game_(game), figures_(figures), exits_(std::move(exits)) {
     scheduleOnce(0, [this] { viewDidLoad(); });
 }
 
-Ref<Scene> GameResultScene::createScene(const WonGame& game, Exits exits) {
-    return makePageScene<GameResultScene>(game, std::move(exits));
+Ref<Scene> GameResultScene::createScene(const WonGame& game, const ResultFigures& figures, Exits exits) {
+    return makePageScene<GameResultScene>(game, figures, std::move(exits));
 }
 
 void GameResultScene::goback() {

@@ -6,8 +6,8 @@
 
 namespace sudoku {
 
-/// The page after a win. Making it enters the game into the player's statistics; from it the player leaves,
-/// or has the play page below start the next game.
+/// The page after a win, with what `recordWin` made of it. From it the player leaves, or has the play page
+/// below start the next game.
 class GameResultScene : public SceneBase2 {
 public:
     /// Where the page's buttons lead. The delegates are the play page, which outlives this one.
@@ -22,8 +22,8 @@ public:
         std::string dailyDate = {};
     };
 
-    GameResultScene(const WonGame& game, Exits exits);
-    static Ref<Scene> createScene(const WonGame& game, Exits exits);
+    GameResultScene(const WonGame& game, const ResultFigures& figures, Exits exits);
+    static Ref<Scene> createScene(const WonGame& game, const ResultFigures& figures, Exits exits);
 
     void goback() override;
 

@@ -2,7 +2,6 @@
 
 #include "board/board_layer.h"
 #include "board/board_style.h"
-#include "services/theme/app_theme.h"
 #include "services/theme/color_def.h"
 
 namespace sudoku {
@@ -13,12 +12,6 @@ constexpr float frameOutset = 10;
 constexpr float frameThickness = 14;
 
 enum Page { Subject, Reason, Conclusion };
-
-// Midnight's own grey is lost on the light blue patch.
-Color sourceDigitColor() {
-    return currentTheme() == AppTheme::Midnight ? ColorDef::getHintNumberLabelColor()
-                                                : ColorDef::getSmartHintBoardNumColor();
-}
 
 void blink(Node* node) {
     using namespace action;
@@ -68,7 +61,7 @@ private:
     void addSources() {
         for (const int cell : hint_.sourceCells) {
             addPatch(cell, ColorDef::getSmartHintBoardNumBack());
-            addDigit(cell, hint_.number, sourceDigitColor());
+            addDigit(cell, hint_.number, ColorDef::getSmartHintBoardNumColor());
         }
     }
 

@@ -28,7 +28,8 @@ Size calculateBoardWidth(GridSizeType grid, float visibleWidth) {
     return {cells + lines.width, cells + lines.height};
 }
 
-PlayView::PlayView(Node& page, MainPageHeaderType headerType, GridSizeType grid, const Listeners& listeners) {
+PlayView::PlayView(Node& page, MainPageHeaderType headerType, GridSizeType grid, const Listeners& listeners)
+    : page_(&page) {
     Node* header = page.add<MainPageHeadLayer>(headerType, &listeners.header);
     alignTop(header, page.height());
     statusBar_ = page.add<StatusBar>(grid, calculateBoardWidth(grid, page.width()).width, listeners.onPause);
@@ -39,7 +40,6 @@ PlayView::PlayView(Node& page, MainPageHeaderType headerType, GridSizeType grid,
     toolbar_ = page.add<Toolbar>();
     placeBelow(toolbar_, board_, gapBelowBoard);
     numberBar_ = page.add<NumberBar>(toolbar_->frame().bottom(), ads::calAdvHeight());
-    toast_ = page.add<InforNotifyLayer>();
 }
 
 void PlayView::setBoard(GridSizeType grid) {
@@ -51,7 +51,7 @@ void PlayView::setBoard(GridSizeType grid) {
 }
 
 void PlayView::showToast(std::string_view text) {
-    toast_->showText(text, visibleSize().center());
+    InforNotifyLayer::showText(text, *page_);
 }
 
 } // namespace sudoku

@@ -6,7 +6,6 @@
 namespace sudoku {
 
 class BoardLayer;
-class InforNotifyLayer;
 class NumberBar;
 class PlayPageEventDelegate;
 class StatusBar;
@@ -38,11 +37,11 @@ public:
     NumberBar& numberBar() const { return *numberBar_; }
 
 private:
+    Node* page_;
     StatusBar* statusBar_ = nullptr;
     BoardLayer* board_ = nullptr;
     Toolbar* toolbar_ = nullptr;
     NumberBar* numberBar_ = nullptr;
-    InforNotifyLayer* toast_ = nullptr;
 };
 
 } // namespace sudoku

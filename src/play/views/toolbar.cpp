@@ -16,13 +16,6 @@ constexpr float switchDrop = 10;
 constexpr float badgeDrop = 40;
 constexpr float badgeScreenMargin = 5;
 
-/// The button's right edge as it would be with a short caption: a long one must not push the switch or the
-/// badge away from its icon.
-float rightOfIcon(const ImageTextButton& button) {
-    return button.frame().right() -
-           std::max(0.0F, button.textLabel()->width() - button.imageSprite()->width()) / 2;
-}
-
 /// A tap on the switch or the badge is meant for its button.
 void growToCover(ImageTextButton& button, const Node& corner) {
     const Point more(std::max(0.0F, corner.frame().right() - button.frame().right()),
@@ -58,23 +51,24 @@ void Toolbar::spreadTools() {
     const float y = std::max({undoButton_->height(), eraseButton_->height(), noteButton_->height(),
                               hintButton_->height()}) /
                     2;
-    float x = sideMargin * pageScale() + std::max(undoButton_->width(), hintButton_->width()) / 2;
-    const float step = (width() - 2 * x) / 3;
-    for (Node* tool : {undoButton_, eraseButton_, noteButton_, hintButton_}) {
-        tool->setPosition(x, y);
-        x += step;
-    }
+    const float margin = sideMargin * pageScale();
+    const float undoX = margin + undoButton_->width() / 2;
+    const float step = (width() - 2 * undoX) / 3;
+    undoButton_->setPosition(undoX, y);
+    eraseButton_->setPosition(undoX + step, y);
+    noteButton_->setPosition(undoX + 2 * step, y);
+    hintButton_->setPosition(width() - margin - hintButton_->width() / 2, y);
 }
 
 void Toolbar::placeNoteSwitch() {
-    alignLeft(noteSwitch_, rightOfIcon(*noteButton_) - cornerOverlap);
+    alignLeft(noteSwitch_, noteButton_->frame().right() - cornerOverlap);
     alignCenterY(noteSwitch_, noteButton_->frame().top() - switchDrop);
     growToCover(*noteButton_, *noteSwitch_);
 }
 
 void Toolbar::placeHintBadge() {
     const float rightmost = width() - badgeScreenMargin - hintBadge_->width();
-    hintBadge_->setPosition(std::min(rightOfIcon(*hintButton_) - cornerOverlap, rightmost),
+    hintBadge_->setPosition(std::min(hintButton_->frame().right() - cornerOverlap, rightmost),
                             hintButton_->frame().top() - badgeDrop);
     growToCover(*hintButton_, *hintBadge_);
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// Where the packaged puzzles lie, relative to the game's puzzle folder and so to the root of their archives.
 namespace sudoku::puzzle {
@@ -34,5 +35,17 @@ inline constexpr std::array<StageList, 3> stageLists{{
     {"guanka1/", "guanka3000.sd", 3000},
     {"guanka2/", "guanka4500.sd", 4500},
 }};
+
+/// Every file that the bank and the stages read.
+inline std::vector<std::string> packagedFiles() {
+    std::vector<std::string> packaged;
+    for (const LevelInfo& info : levelTable) {
+        for (int number = 1; number <= bankFilesPerLevel; ++number)
+            packaged.push_back(bankFilePath(info.level, number));
+    }
+    for (const StageList& list : stageLists)
+        packaged.push_back(list.path());
+    return packaged;
+}
 
 } // namespace sudoku::puzzle

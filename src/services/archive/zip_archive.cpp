@@ -10,12 +10,16 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
 
 namespace sudoku {
 namespace {
 
-/// Entries are checked in memory before they are written. The largest real one is a few megabytes.
-constexpr std::size_t maxEntrySize = std::size_t{64} << 20;
+// Entries are checked in memory before they are written, so an archive made to swell is refused before it
+// fills memory or the disk. The game's own archives hold 91 entries, and their largest, the last stage
+// list, inflates to about 1.3 MB; a trophy pack holds one entry of about 50 KB.
+constexpr std::size_t largestEntry = std::size_t{4} << 20;
+constexpr unsigned long mostEntries = 256;
 
 void log(std::string_view text) {
     logLine(LogLevel::Debug, "unzip", text);
@@ -31,17 +35,21 @@ std::optional<std::string> currentName(unzFile archive) {
     return name;
 }
 
-/// Reads the open entry to its end and closes it; none on a read error or a bad checksum.
+/// Reads the open entry to its end and closes it; none on a read error, a bad checksum or a size over the
+/// largest. An entry that declares such a size is not inflated at all.
 std::optional<std::string> readAndClose(unzFile archive) {
     unz_file_info info{};
-    const bool known = unzGetCurrentFileInfo(archive, &info, nullptr, 0, nullptr, 0, nullptr, 0) == UNZ_OK;
+    const bool known = unzGetCurrentFileInfo(archive, &info, nullptr, 0, nullptr, 0, nullptr, 0) == UNZ_OK &&
+                       info.uncompressed_size <= largestEntry;
     std::string bytes;
     std::array<char, 4096> chunk{};
     int count = 0;
-    do {
+    while (known && bytes.size() <= largestEntry) {
         count = unzReadCurrentFile(archive, chunk.data(), chunk.size());
-        bytes.append(chunk.data(), std::max(count, 0));
-    } while (count > 0 && bytes.size() <= maxEntrySize);
+        if (count <= 0)
+            break;
+        bytes.append(chunk.data(), count);
+    }
     const bool checksumHolds = unzCloseCurrentFile(archive) == UNZ_OK;
     // minizip compares the checksum only when the entry gave as many bytes as it declares.
     if (!known || count != 0 || !checksumHolds || bytes.size() != info.uncompressed_size)
@@ -53,22 +61,35 @@ bool staysInside(const std::string& name) {
     return !name.empty() && name.front() != '/' && std::ranges::count(splitText(name, "/"), "..") == 0;
 }
 
-bool extractOpenEntry(unzFile archive, const std::string& folder, std::string_view onlyName) {
+/// Writes the open entry under the folder and closes it. With `onlyName`, the first entry of that name is the
+/// one written, and every other entry is looked at by its name only: never inflated, so that whatever else an
+/// archive holds costs nothing.
+bool extractOpenEntry(unzFile archive, const std::string& folder, std::string_view onlyName,
+                      bool& foundOnlyName) {
     auto name = currentName(archive);
-    const auto bytes = readAndClose(archive);
     if (!name) {
+        unzCloseCurrentFile(archive);
         log("unzGetCurrentFileInfo fail");
         return false;
     }
     log("filename = " + *name);
     std::ranges::replace(*name, '\\', '/');
+    const bool isWanted = onlyName.empty() || (*name == onlyName && !std::exchange(foundOnlyName, true));
+    if (!isWanted) {
+        unzCloseCurrentFile(archive);
+        return staysInside(*name);
+    }
+    const auto bytes = readAndClose(archive);
     if (!bytes || !staysInside(*name))
         return false;
-    if (!onlyName.empty() && *name != onlyName)
-        return true;
     const std::string target = folder + *name;
     return files::makeFolders(target.substr(0, target.rfind('/'))) &&
            (target.ends_with('/') || files::write(target, *bytes));
+}
+
+bool holdsTooManyEntries(unzFile archive) {
+    unz_global_info info{};
+    return unzGetGlobalInfo(archive, &info) == UNZ_OK && info.number_entry > mostEntries;
 }
 
 } // namespace
@@ -90,16 +111,19 @@ bool MivoZipArchive::unzipOpenFile(const std::string& path) {
 
 bool MivoZipArchive::unzipFileToAndOverWrite(const std::string& folder, const std::stop_token& stop,
                                              std::string_view onlyName) {
+    if (holdsTooManyEntries(archive_.get()))
+        return false;
     int position = unzGoToFirstFile(archive_.get());
     if (position != UNZ_OK)
         log("unzGoToFirstFile fail");
     bool allWritten = true;
+    bool foundOnlyName = false;
     do {
         if (unzOpenCurrentFile(archive_.get()) != UNZ_OK) {
             log("unzOpenCurrentFile fail");
             return false;
         }
-        allWritten = extractOpenEntry(archive_.get(), folder, onlyName) && allWritten;
+        allWritten = extractOpenEntry(archive_.get(), folder, onlyName, foundOnlyName) && allWritten;
         position = unzGoToNextFile(archive_.get());
     } while (position == UNZ_OK && !stop.stop_requested());
     return allWritten && position == UNZ_END_OF_LIST_OF_FILE;

@@ -13,10 +13,12 @@ public:
     [[nodiscard]] bool unzipOpenFile(const std::string& path);
 
     /// Writes every entry under `folder`, which ends in "/", replacing existing files and creating missing
-    /// folders. False when any entry is damaged, cannot be written or has a name that leads out of the
-    /// folder; the sound entries are written all the same, and no file is ever left half written.
+    /// folders. False when any entry is damaged, inflates to more than a few megabytes, cannot be written or
+    /// has a name that leads out of the folder; the sound entries are written all the same, and no file is
+    /// ever left half written. An archive of more entries than a few hundred is refused whole.
     /// Asked to stop, it leaves out the entries that remain, and that is false too.
-    /// With `onlyName`, the entries of other names are checked but not written.
+    /// With `onlyName`, only the first entry of that name is inflated and written; of the others, only the
+    /// names are checked.
     [[nodiscard]] bool unzipFileToAndOverWrite(const std::string& folder, const std::stop_token& stop = {},
                                                std::string_view onlyName = {});
 

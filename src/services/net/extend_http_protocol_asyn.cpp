@@ -61,8 +61,10 @@ bool ExtendHttpProtocolAsyn::start(const std::string& tag, ExtendHttpProtocolDel
 void ExtendHttpProtocolAsyn::httpReqFinished(const std::string& tag, const HttpResponse& response) {
     // Taken out first: the delegate may cancel tasks, start new ones or go away.
     const auto task = pending_.extract(tag);
+    // Both sides name a string, so that a large body is not copied on the way.
+    static const std::string none;
     task.mapped().delegate->didReceiveResponseData(task.key(), response.status,
-                                                   response.succeeded() ? response.body : std::string());
+                                                   response.succeeded() ? response.body : none);
 }
 
 } // namespace sudoku

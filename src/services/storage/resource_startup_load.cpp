@@ -1,6 +1,8 @@
 #include "services/storage/resource_startup_load.h"
 
+#include "engine/data/files.h"
 #include "engine/data/log.h"
+#include "engine/data/plist.h"
 #include "engine/platform/graphics.h"
 #include "engine/runtime.h"
 #include "services/notifications.h"
@@ -11,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace sudoku {
 namespace {
@@ -21,6 +24,7 @@ struct PackagedArchive {
     const char* scratchName;
 
     bool isUnpacked() const { return isSettingOn(doneKey); }
+    void unpackAgain() const { SettingFactory::instance()->setValueForKey(doneKey, 0); }
 };
 
 constexpr std::array<PackagedArchive, 2> archives{{
@@ -42,6 +46,22 @@ void installTrophyList() {
         logLine(LogLevel::Debug, "loader", "could not write " + path);
 }
 
+// Cheap enough for every start: a missing or cut-short file is found without parsing 27,000 puzzles.
+bool areUnpackedWhole(const ResourceStartupLoad::Puzzles& puzzles) {
+    return std::ranges::all_of(puzzles.files, [](const std::string& file) {
+        return Plist::looksSaved(SdFileUtil::getPuzzleDirectory() + file);
+    });
+}
+
+// Whatever stands where a file belongs, a folder say, would stop its unpacking for good.
+void clearTheWay(const ResourceStartupLoad::Puzzles& puzzles) {
+    for (const std::string& file : puzzles.files) {
+        const std::string path = SdFileUtil::getPuzzleDirectory() + file;
+        if (files::isFolder(path))
+            files::moveAside(path);
+    }
+}
+
 void unpack(const PackagedArchive& archive, const std::stop_token& stop) {
     const auto bytes = SdFileUtil::readFile(archive.resource);
     const std::string scratchPath = SdFileUtil::getTempDirectory() + archive.scratchName;
@@ -51,15 +71,26 @@ void unpack(const PackagedArchive& archive, const std::stop_token& stop) {
 
 } // namespace
 
-void ResourceStartupLoad::startLoad(std::function<void()> createPuzzleBank) {
+void ResourceStartupLoad::startLoad(Puzzles puzzles) {
+    puzzles_ = std::move(puzzles);
     installTrophyList();
     for (const char* name : preloadedPictures)
         runtime().pictures().preload(getImagePathWidthName(name));
-    worker_ = Worker([this, createPuzzleBank = std::move(createPuzzleBank)](const std::stop_token& stop) {
+    if (checksPuzzles_ && std::ranges::any_of(archives, &PackagedArchive::isUnpacked) &&
+        !areUnpackedWhole(puzzles_)) {
+        logLine(LogLevel::Error, "loader", "a puzzle file is missing or damaged; unpacking them again");
+        std::ranges::for_each(archives, &PackagedArchive::unpackAgain);
+        clearTheWay(puzzles_);
+    }
+    unpackInWorker();
+}
+
+void ResourceStartupLoad::unpackInWorker() {
+    worker_ = Worker([this](const std::stop_token& stop) {
         for (const PackagedArchive& archive : archives)
             if (!stop.stop_requested() && !archive.isUnpacked())
                 unpack(archive, stop);
-        return [this, createPuzzleBank] { notifyPuzzleReadFinished(createPuzzleBank); };
+        return [this] { notifyPuzzleReadFinished(); };
     });
 }
 
@@ -67,9 +98,18 @@ bool ResourceStartupLoad::mustWaitForPuzzles() const {
     return !finished_ && !std::ranges::all_of(archives, &PackagedArchive::isUnpacked);
 }
 
-void ResourceStartupLoad::notifyPuzzleReadFinished(const std::function<void()>& createPuzzleBank) {
-    if (createPuzzleBank)
-        createPuzzleBank();
+void ResourceStartupLoad::notifyPuzzleReadFinished() {
+    const bool isWhole = !puzzles_.createPuzzleBank || puzzles_.createPuzzleBank() || !checksPuzzles_;
+    // Once only: a file that an unpacking cannot mend would otherwise keep the game waiting for ever. The
+    // cleared flags then have the next start try again.
+    if (!isWhole) {
+        logLine(LogLevel::Error, "loader", "a puzzle file is damaged");
+        std::ranges::for_each(archives, &PackagedArchive::unpackAgain);
+        if (!std::exchange(isRepairing_, true)) {
+            unpackInWorker();
+            return;
+        }
+    }
     finished_ = true;
     logLine(LogLevel::Debug, "loader", "the puzzles are ready");
     runtime().notifications().post(KNotificationPuzzleReadFinished);

@@ -1,5 +1,6 @@
 #include "stages/progress/pack_progress.h"
 
+#include "play/files/game_dictionary.h"
 #include "stages/progress/ladder.h"
 
 #include <algorithm>
@@ -23,6 +24,11 @@ int countOrZero(const Plist& entry) {
     return ProgressFile::countIn(entry).value_or(0);
 }
 
+// No clock of a game gets further, so a longer time was never won.
+int timeIn(const Plist& entry) {
+    return std::min(countOrZero(entry), largestStoredCount);
+}
+
 } // namespace
 
 Plist PackRecord::toPlist() const {
@@ -36,9 +42,11 @@ Plist PackRecord::toPlist() const {
 
 PackProgress::PackProgress(std::string path, int puzzleCount) : file_(std::move(path)) {
     const Plist stored = file_.load(isPackRecord);
-    record_.passedCount = std::min(countOrZero(stored[passedKey]), puzzleCount);
+    // The last puzzle is passed only together with the trophy, which is stored first and then passes them
+    // all.
+    record_.passedCount = std::min(countOrZero(stored[passedKey]), puzzleCount - 1);
     record_.continueIndex = std::min(countOrZero(stored[continueKey]), puzzleCount - 1);
-    std::ranges::transform(stored[timesKey].array(), std::back_inserter(record_.times), countOrZero);
+    std::ranges::transform(stored[timesKey].array(), std::back_inserter(record_.times), timeIn);
     record_.times.resize(puzzleCount);
     if (stored.isNone())
         save();

@@ -21,7 +21,8 @@ struct PackRecord {
 /// The player's progress in a pack. Every change is written to its file at once.
 class PackProgress {
 public:
-    /// Creates the file if need be, and fits what it holds to a pack of that size, which is at least 1.
+    /// Creates the file if need be, and fits what it holds to a pack of that size, which is at least 1: all
+    /// its puzzles are passed only after `passAll`, and no time is longer than a game's clock can run.
     PackProgress(std::string path, int puzzleCount);
 
     int puzzleCount() const { return static_cast<int>(record_.times.size()); }

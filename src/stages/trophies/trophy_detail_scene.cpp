@@ -47,9 +47,24 @@ void TrophyDetailScene::startFetchData() {
     Node* waitLayer = addChild(WaitLayer::createLayer());
     scheduleOnce(fetching, fetchDelay, [this, waitLayer] {
         download_.get(serverFileUrl(trophy_.archiveName()), [this, waitLayer](const HttpReply& reply) {
+            if (reply.ok()) {
+                unpack(reply.body, waitLayer);
+                return;
+            }
             waitLayer->removeFromParent();
-            startLoadPuzzle(reply.ok() ? trophy_pack::install(trophy_, reply.body) : nullptr);
+            startLoadPuzzle(nullptr);
         });
+    });
+}
+
+void TrophyDetailScene::unpack(std::string archive, Node* waitLayer) {
+    unpacking_ = Worker([this, waitLayer, unpack = trophy_pack::unpacking(trophy_, std::move(archive))](
+                            const std::stop_token& stop) {
+        const bool isUnpacked = unpack(stop);
+        return [this, waitLayer, isUnpacked] {
+            waitLayer->removeFromParent();
+            startLoadPuzzle(trophy_pack::openUnpacked(trophy_, isUnpacked));
+        };
     });
 }
 

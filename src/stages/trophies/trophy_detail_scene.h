@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/worker.h"
 #include "play/guanka_item.h"
 #include "services/net/http_task.h"
 #include "stages/progress/pack_progress.h"
@@ -30,6 +31,8 @@ private:
     void onEnter() override;
 
     void startFetchData();
+    /// Off the main thread, so that the page keeps answering.
+    void unpack(std::string archive, Node* waitLayer);
     /// Shows the error panel for null.
     void startLoadPuzzle(trophy_pack::Puzzles puzzles);
     /// Gives the height that is left below it.
@@ -54,6 +57,7 @@ private:
     std::optional<PackProgress> progress_;
     Label* passedLabel_ = nullptr;
     ThreeAcrossTable* puzzleTable_ = nullptr;
+    Worker unpacking_;
 };
 
 } // namespace sudoku

@@ -25,13 +25,20 @@ Puzzles open(const Trophy& trophy) {
     Puzzles puzzles = SudokuEntry::getInstance()->getTrophyPuzzleArray(trophy.packPath());
     // The puzzles unlock in order, so a single malformed one would put the trophy out of reach for good.
     const auto isMalformed = [](const puzzle::PuzzleRecord& record) { return record.gameText().empty(); };
-    return puzzles && std::ranges::none_of(*puzzles, isMalformed) ? puzzles : discard(trophy);
+    const bool isPlayable =
+        puzzles && puzzles->size() <= mostPuzzles && std::ranges::none_of(*puzzles, isMalformed);
+    return isPlayable ? puzzles : discard(trophy);
 }
 
-Puzzles install(const Trophy& trophy, std::string_view archive) {
-    // The tab's other packs lie in the same folder, and are not this archive's to replace.
-    const bool isUnpacked =
-        unpackEnciphered(archive, trophy.scratchPath(), trophy.packFolder(), /*stop=*/{}, trophy.packName());
+Unpacking unpacking(const Trophy& trophy, std::string archive) {
+    return [archive = std::move(archive), scratchPath = trophy.scratchPath(), folder = trophy.packFolder(),
+            // The tab's other packs lie in the same folder, and are not this archive's to replace.
+            name = trophy.packName()](const std::stop_token& stop) {
+        return unpackEnciphered(archive, scratchPath, folder, stop, name);
+    };
+}
+
+Puzzles openUnpacked(const Trophy& trophy, bool isUnpacked) {
     return isUnpacked ? open(trophy) : discard(trophy);
 }
 

@@ -8,6 +8,8 @@ namespace sudoku {
 namespace {
 
 constexpr int toastZOrder = 30;
+/// Marks the toast that a scene shows of its own.
+constexpr int sceneToastTag = 20170930;
 constexpr float fontSize = 70;
 constexpr float padding = 15;
 constexpr double fadeSeconds = 0.4;
@@ -27,7 +29,25 @@ InforNotifyLayer::InforNotifyLayer() : background_(add<ThemedNineSlice>("infor-n
 
 void InforNotifyLayer::showText(std::string_view text) {
     if (Scene* scene = runtime().scenes().running())
-        scene->add<InforNotifyLayer>()->showText(text, visibleSize().center(), /*autoRemove=*/true);
+        showText(text, *scene);
+}
+
+void InforNotifyLayer::showText(std::string_view text, Node& inside) {
+    Node* scene = &inside;
+    while (scene->parent())
+        scene = scene->parent();
+    std::string shown(text);
+    auto* toast = dynamic_cast<InforNotifyLayer*>(scene->childByTag(sceneToastTag));
+    if (!toast) {
+        toast = scene->add<InforNotifyLayer>();
+        toast->setTag(sceneToastTag);
+    } else if (toast->message_ != text) {
+        // A failed save is told by its page and, in the same moment, by the notice of why: a message that
+        // comes while another shows joins it, so that neither covers the other nor is lost.
+        shown = toast->message_ + "\n" + shown;
+    }
+    toast->showText(shown, visibleSize().center(), /*autoRemove=*/true);
+    toast->message_ = text;
 }
 
 void InforNotifyLayer::showText(std::string_view text, Point center, bool autoRemove) {

@@ -10,8 +10,11 @@ class InforNotifyLayer : public Layer {
 public:
     InforNotifyLayer();
 
-    /// Shows a toast of its own in the middle of the running scene.
+    /// Shows the running scene's own toast in its middle.
     static void showText(std::string_view text);
+    /// Shows the own toast of the scene that holds `inside`. A message that comes while another shows joins
+    /// it on a line of its own, so that two never lie one over the other.
+    static void showText(std::string_view text, Node& inside);
     /// Replaces the message being shown, if any. `center` is in the parent's units.
     void showText(std::string_view text, Point center, bool autoRemove = false);
 
@@ -20,6 +23,8 @@ private:
 
     Node* background_;
     Label* label_ = nullptr;
+    /// The last message given to the scene's own toast.
+    std::string message_;
 };
 
 } // namespace sudoku

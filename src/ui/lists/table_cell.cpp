@@ -17,7 +17,6 @@ constexpr float figureMargin = 5;
 constexpr float rankHeadScale = 0.6;
 constexpr float rankHeadRadius = 60;
 constexpr float rankNameFontSize = 65;
-constexpr float rankNameMargin = 24;
 
 constexpr float postMargin = 80;
 constexpr float postFontSize = 64;
@@ -98,12 +97,13 @@ void TableCell::initCommonListCell() {
 void TableCell::initPlainRankingCell(std::string_view rankSample, std::string_view valueSample) {
     constexpr float margin = 30;
     constexpr float fontSize = 64;
+    constexpr float nameSlack = 20;
 
     indexLabel = addFigure(fontSize, mainColor, HAlign::Right, rankSample, figureMargin);
     alignLeft(indexLabel, margin);
     valueLabel = addFigure(fontSize, mainColor, HAlign::Left, valueSample, figureMargin);
     alignRight(valueLabel, width() - margin);
-    addPlayerName(fontSize, indexLabel->frame().right(), valueLabel->frame().left());
+    addPlayerName(fontSize, indexLabel->frame().right(), valueLabel->frame().left(), nameSlack);
 }
 
 void TableCell::initTotalRankingCell() {
@@ -111,6 +111,7 @@ void TableCell::initTotalRankingCell() {
     constexpr float fontSize = 45;
     constexpr float rankToHead = 90;
     constexpr float scoreFromMiddle = 20;
+    constexpr float nameSlack = 10;
 
     indexLabel = addFigure(fontSize, mainColor, HAlign::Right, "99999", figureMargin);
     alignLeft(indexLabel, margin);
@@ -126,7 +127,7 @@ void TableCell::initTotalRankingCell() {
     alignTop(valueLabel, height() / 2 - scoreFromMiddle);
     alignLeft(levelLabel, column);
     alignBottom(levelLabel, height() / 2 + scoreFromMiddle);
-    addPlayerName(rankNameFontSize, rankHeadSprite->position().x + rankHeadRadius, column);
+    addPlayerName(rankNameFontSize, rankHeadSprite->position().x + rankHeadRadius, column, nameSlack);
 }
 
 void TableCell::initGuankaRankingCell() {
@@ -134,6 +135,7 @@ void TableCell::initGuankaRankingCell() {
     constexpr float rightMargin = 40;
     constexpr float fontSize = 50;
     constexpr float rankToHead = 100;
+    constexpr float nameSlack = 6;
 
     indexLabel = addFigure(fontSize, mainColor, HAlign::Right, "99999", figureMargin);
     alignLeft(indexLabel, leftMargin);
@@ -141,8 +143,8 @@ void TableCell::initGuankaRankingCell() {
     alignCenterX(rankHeadSprite, indexLabel->frame().right() + rankToHead);
     valueLabel = addFigure(fontSize, mainColor, HAlign::Left, "00000", figureMargin);
     alignRight(valueLabel, width() - rightMargin);
-    addPlayerName(rankNameFontSize, rankHeadSprite->position().x + rankHeadRadius,
-                  valueLabel->frame().left());
+    addPlayerName(rankNameFontSize, rankHeadSprite->position().x + rankHeadRadius, valueLabel->frame().left(),
+                  nameSlack);
 }
 
 /// Only the places across the row; arrangePostCell gives those from bottom to top.
@@ -241,10 +243,10 @@ ThemedSprite* TableCell::addHead(float scale) {
     return head;
 }
 
-void TableCell::addPlayerName(float fontSize, float left, float right) {
-    titleLabel = addLine(fontSize, mainColor, HAlign::Center, right - left - 2 * rankNameMargin);
+void TableCell::addPlayerName(float fontSize, float left, float right, float slack) {
+    titleLabel = addLine(fontSize, mainColor, HAlign::Center, right - left - slack);
     titleLabel->setBox({titleLabel->width(), height()});
-    alignLeft(titleLabel, left + rankNameMargin);
+    alignLeft(titleLabel, left + slack / 2);
 }
 
 void TableCell::insetSeparator(float inset, float y) {

@@ -66,7 +66,8 @@ private:
     Label* addLine(float fontSize, ColorGetter color, HAlign align, float width);
     Label* addFigure(float fontSize, ColorGetter color, HAlign align, std::string_view sample, float margin);
     ThemedSprite* addHead(float scale);
-    void addPlayerName(float fontSize, float left, float right);
+    /// A centred name between `left` and `right`, `slack` narrower than the gap.
+    void addPlayerName(float fontSize, float left, float right, float slack);
     void insetSeparator(float inset, float y);
 
     ThemedColorLayer* backLayer_;

@@ -7,8 +7,6 @@ namespace {
 
 constexpr float dotSize = 27;
 constexpr float dotGap = 31;
-/// At full strength the grey dots are as dark as the marker.
-constexpr int otherDotsOpacity = 150;
 
 Point dotCenter(int page) {
     return {dotSize / 2 + page * (dotSize + dotGap), dotSize / 2};
@@ -20,7 +18,7 @@ PageDots::PageDots(int count, int selected)
     : Layer({count * dotSize + (count - 1) * dotGap, dotSize}), count_(count) {
     anchorAtCenter();
     for (int page = 0; page < count; ++page)
-        addDot("hint-disable-back.png", page)->setOpacity(otherDotsOpacity);
+        addDot("hint-disable-back.png", page);
     marker_ = addDot("hint-enable-back.png", 0);
     selectPage(selected);
 }

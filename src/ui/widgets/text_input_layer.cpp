@@ -10,11 +10,6 @@ constexpr float fontSize = 64;
 
 } // namespace
 
-// The themes' own placeholder grey can hardly be told from the field, whose only label the prompt is.
-Color formPromptColor() {
-    return ColorDef::getMainPageStatusTextColor();
-}
-
 TextInputLayer::TextInputLayer(Size size, std::string_view icon, std::string_view placeholder) : Layer(size) {
     anchorAtCenter();
     add<ThemedColorLayer>(ColorDef::getTextInputBackColor, Rect({}, size));
@@ -25,7 +20,7 @@ TextInputLayer::TextInputLayer(Size size, std::string_view icon, std::string_vie
     editBox_ =
         add<EditBox>(Size(size.width - picture->frame().right() - iconMargin, size.height / 2), fontSize);
     editBox_->setColor(ColorDef::getTextInputColor());
-    editBox_->setPlaceholder(placeholder, formPromptColor());
+    editBox_->setPlaceholder(placeholder, ColorDef::getTextInputPlaceholderColor());
     alignRight(editBox_, size.width);
     alignCenterY(editBox_, size.height / 2);
 }

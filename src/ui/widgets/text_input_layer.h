@@ -5,9 +5,6 @@
 
 namespace sudoku {
 
-/// The colour of the prompt in an empty field of a form.
-Color formPromptColor();
-
 /// One row of a form, placed by its centre: an icon and a field to type in.
 class TextInputLayer : public Layer, public Themed {
 public:
@@ -16,7 +13,6 @@ public:
     const std::string& getEditText() const { return editBox_->text(); }
     void setEditDelegate(EditBoxDelegate* delegate) { editBox_->setDelegate(delegate); }
     void setPasswordInput() { editBox_->setPassword(true); }
-    void setMaxLength(std::size_t characters) { editBox_->setMaxLength(characters); }
 
     void reloadTheme() override;
 

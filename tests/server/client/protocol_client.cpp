@@ -2,11 +2,13 @@
 
 #include "engine/data/base64.h"
 
+#include <arpa/inet.h>
 #include <curl/curl.h>
 #include <fmt/format.h>
 #include <rapidjson/document.h>
 #include <rapidjson/pointer.h>
 #include <rapidjson/writer.h>
+#include <sys/socket.h>
 
 #include <future>
 #include <memory>
@@ -54,7 +56,8 @@ std::string Answer::status() const {
     return code == 200 ? text("/status") : fmt::format("HTTP {}", code);
 }
 
-ProtocolClient::ProtocolClient(std::string baseUrl) : baseUrl_(std::move(baseUrl)) {
+ProtocolClient::ProtocolClient(std::string baseUrl, std::string localSocket)
+    : baseUrl_(std::move(baseUrl)), localSocket_(std::move(localSocket)) {
     [[maybe_unused]] static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
 }
 
@@ -109,6 +112,10 @@ Answer ProtocolClient::send(const std::string& action, const std::string* body) 
     curl_easy_setopt(curl.get(), CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, collect);
     curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &answer.body);
+    if (!localSocket_.empty())
+        curl_easy_setopt(curl.get(), CURLOPT_UNIX_SOCKET_PATH, localSocket_.c_str());
+    if (!source_.empty())
+        curl_easy_setopt(curl.get(), CURLOPT_INTERFACE, ("host!" + source_).c_str());
     if (body) {
         curl_easy_setopt(curl.get(), CURLOPT_HTTPHEADER, headers.get());
         curl_easy_setopt(curl.get(), CURLOPT_POSTFIELDS, body->data());
@@ -117,6 +124,19 @@ Answer ProtocolClient::send(const std::string& action, const std::string* body) 
     if (curl_easy_perform(curl.get()) == CURLE_OK)
         curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &answer.code);
     return answer;
+}
+
+Descriptor sendRaw(const std::string& baseUrl, const std::string& bytes, const char* from) {
+    const int port = std::stoi(baseUrl.substr(baseUrl.rfind(':') + 1));
+    Descriptor connection(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    sockaddr_in source{AF_INET, 0, {}};
+    const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
+    if (::inet_pton(AF_INET, from, &source.sin_addr) != 1 ||
+        ::bind(connection.number(), reinterpret_cast<const sockaddr*>(&source), sizeof source) != 0 ||
+        ::connect(connection.number(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+        return Descriptor(-1);
+    ::send(connection.number(), bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    return connection;
 }
 
 void runTogether(int count, const std::function<void(int index)>& client) {

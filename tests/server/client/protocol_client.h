@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/data/descriptor.h"
+
 #include <functional>
 #include <string>
 
@@ -22,7 +24,15 @@ struct Answer {
 /// Speaks to a server as the game does: through libcurl, with the game's queries and bodies.
 class ProtocolClient {
 public:
-    explicit ProtocolClient(std::string baseUrl);
+    /// Through `localSocket` when one is named.
+    explicit ProtocolClient(std::string baseUrl, std::string localSocket = "");
+
+    /// The same client, on another of this machine's addresses.
+    ProtocolClient from(const std::string& address) const {
+        ProtocolClient other = *this;
+        other.source_ = address;
+        return other;
+    }
 
     Answer get(const std::string& action) const { return send(action, nullptr); }
     Answer post(const std::string& action, const std::string& body) const { return send(action, &body); }
@@ -47,7 +57,13 @@ private:
     Answer send(const std::string& action, const std::string* body) const;
 
     std::string baseUrl_;
+    std::string localSocket_;
+    std::string source_;
 };
+
+/// A connection to the server at `baseUrl` from the loopback address `from`, which has sent `bytes`: for what
+/// libcurl would never send, and for crowds from other addresses. Not open when it could not connect.
+Descriptor sendRaw(const std::string& baseUrl, const std::string& bytes, const char* from = "127.0.0.1");
 
 /// Runs `client` with each index below `count`, all at the same moment, and waits for them.
 void runTogether(int count, const std::function<void(int index)>& client);
