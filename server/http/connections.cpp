@@ -176,9 +176,10 @@ void Connections::run() {
     std::array<epoll_event, 256> events{};
     auto nextSweep = Clock::now() + sweepTime;
     while (true) {
+        // With nobody connected there is nothing to sweep: a game's own server sleeps until its player asks.
         const auto wait = std::chrono::ceil<std::chrono::milliseconds>(nextSweep - Clock::now());
         const int count = ::epoll_wait(poller_.number(), events.data(), events.size(),
-                                       static_cast<int>(std::max(wait, 0ms).count()));
+                                       clients_.empty() ? -1 : static_cast<int>(std::max(wait, 0ms).count()));
         for (int index = 0; index < count; ++index) {
             const int socket = events[index].data.fd;
             if (socket == stopEvent_.number())
