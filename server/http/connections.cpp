@@ -225,6 +225,7 @@ void Connections::run() {
             else if (const auto found = clients_.find(id); found != clients_.end())
                 serve(*found->second, events[index].events);
         }
+        giveBackMemory();
         const auto now = Clock::now();
         if (!isAccepting_ && now >= restingUntil_ && clients_.size() < mostClients_) {
             watch(listening_, listeningId, EPOLLIN);
@@ -232,7 +233,6 @@ void Connections::run() {
         }
         if (now >= nextSweep) {
             dropLate();
-            giveBackMemory();
             nextSweep = now + sweepTime;
         }
     }
