@@ -17,7 +17,7 @@ std::string textOf(int family, const void* bytes) {
 /// The address in its one spelling, with IPv4 unmapped from IPv6, and IPv6 cut to its /64 when `isCut`.
 /// Text that is no address stays as it is.
 std::string canonical(std::string_view text, bool isCut) {
-    const std::string address(text);
+    std::string address(text);
     in_addr ipv4{};
     in6_addr ipv6{};
     if (::inet_pton(AF_INET, address.c_str(), &ipv4) == 1)

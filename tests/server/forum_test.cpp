@@ -120,7 +120,7 @@ TEST_F(Forum, BehindANamedProxyEachPlayerHasAnAllowanceOfHisOwn) {
     Options chosen = options();
     chosen.proxies = {"127.0.0.1"};
     const GameServer proxied(chosen);
-    const std::string url = proxied.baseUrl();
+    const std::string& url = proxied.baseUrl();
     for (int count = 0; count < 5; ++count)
         ASSERT_EQ(sendFeedback(url, "127.0.0.1", {"10.0.0.9, 203.0.113.1"}), taken);
     EXPECT_EQ(sendFeedback(url, "127.0.0.1", {"203.0.113.1"}), refused);
