@@ -5,6 +5,7 @@
 
 #include <SQLiteCpp/Database.h>
 #include <fmt/format.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -208,6 +209,42 @@ FIGURE(RegistrationFlood, "server: a player's p99 beside a flood of registration
     if (made > 10)
         throw std::runtime_error("one address made more accounts than its allowance");
     return p99;
+}
+
+constexpr const char* outOfDescriptorsTrial = "server-out-of-descriptors";
+
+/// The server's CPU time for each second that clients wait while it has no descriptor left to accept them
+/// with. It gets a process of its own, whose limit of open files it lowers.
+[[maybe_unused]] const bool isOutOfDescriptorsEnrolled = enrolTrial(outOfDescriptorsTrial, [] {
+    const EmptyServer empty;
+    const int port = std::stoi(empty.server->baseUrl().substr(empty.server->baseUrl().rfind(':') + 1));
+    std::vector<Descriptor> waiting;
+    for (int count = 0; count < 30; ++count)
+        waiting.emplace_back(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    // Room for two more descriptors, and no more.
+    rlimit limit{};
+    ::getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = static_cast<rlim_t>(waiting.back().number()) + 3;
+    ::setrlimit(RLIMIT_NOFILE, &limit);
+    const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
+    for (const Descriptor& client : waiting) {
+        if (::connect(client.number(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+            throw std::runtime_error("a client could not connect");
+    }
+    std::this_thread::sleep_for(200ms);
+    const auto cpuSeconds = [] {
+        rusage usage{};
+        ::getrusage(RUSAGE_SELF, &usage);
+        return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+               static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    };
+    const double before = cpuSeconds();
+    std::this_thread::sleep_for(2s);
+    return (cpuSeconds() - before) / 2;
+});
+
+FIGURE(OutOfDescriptors, "server: CPU while out of descriptors", atMost(0.1, "s a second")) {
+    return runTrial(outOfDescriptorsTrial);
 }
 
 FIGURE(ServerStart, "server: start, on the game's thread", atMost(10, "ms")) {
