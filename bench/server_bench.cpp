@@ -5,11 +5,14 @@
 
 #include <SQLiteCpp/Database.h>
 #include <fmt/format.h>
+#include <netinet/in.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <optional>
 #include <thread>
 
@@ -110,13 +113,17 @@ FIGURE(Crowd, "server: failed requests of 50 clients at once", atMost(0, "reques
     return failures;
 }
 
-/// 1,000 idle connections and 200 that drip their heads, each from an address of its own, so that no limit
-/// for one address turns them away.
-FIGURE(HeldOff, "server: answer beside 1,000 idle and 200 dripping connections", atMost(1000, "ms")) {
+void allowAllDescriptors() {
     rlimit limit{};
     ::getrlimit(RLIMIT_NOFILE, &limit);
     limit.rlim_cur = limit.rlim_max;
     ::setrlimit(RLIMIT_NOFILE, &limit);
+}
+
+/// 1,000 idle connections and 200 that drip their heads, each from an address of its own, so that no limit
+/// for one address turns them away.
+FIGURE(HeldOff, "server: answer beside 1,000 idle and 200 dripping connections", atMost(1000, "ms")) {
+    allowAllDescriptors();
     const EmptyServer empty;
     const auto addressOf = [](int index) {
         return fmt::format("127.0.{}.{}", 1 + index / 250, 2 + index % 250);
@@ -143,6 +150,101 @@ FIGURE(HeldOff, "server: answer beside 1,000 idle and 200 dripping connections",
     if (answer.code != 200)
         throw std::runtime_error("the player was not answered");
     return milliseconds;
+}
+
+/// The slowest of all but the slowest hundredth of a player's clock requests, asked one after another while
+/// `crowd` runs beside them.
+double playersP99(const ProtocolClient& player, const std::function<void(const std::stop_token&)>& crowd) {
+    const std::jthread others(crowd);
+    std::this_thread::sleep_for(500ms);
+    std::vector<double> times;
+    for (int round = 0; round < 200; ++round) {
+        Answer answer;
+        times.push_back(millisecondsOf([&] { answer = player.get("clock.action"); }));
+        if (answer.code != 200)
+            throw std::runtime_error("the player was not answered");
+        std::this_thread::sleep_for(5ms);
+    }
+    std::ranges::sort(times);
+    return times[times.size() * 99 / 100];
+}
+
+/// 64 addresses with 64 connections each, every one a 14 KB head that promises 64 KB of body and sends all
+/// but its last 16 bytes, and comes again as soon as the server drops it.
+FIGURE(BodyCrowd, "server: a player's p99 beside 4,096 unfinished 64 KB bodies", atMost(1000, "ms")) {
+    allowAllDescriptors();
+    const EmptyServer empty;
+    std::string head = "POST /myweb/submitfeedback.action?userid=u HTTP/1.1\r\n";
+    for (int line = 0; line < 15; ++line)
+        head += fmt::format("X-Pad-{}: {}\r\n", line, std::string(900, 'p'));
+    const std::string request = head + "Content-Length: 65536\r\n\r\n" + std::string(65536 - 16, 'b');
+    const auto addressOf = [](int index) { return fmt::format("127.0.2.{}", 1 + index / 64); };
+    return playersP99(empty.client.from("127.0.0.9"), [&](const std::stop_token& stop) {
+        std::vector<std::optional<Descriptor>> crowd;
+        for (int index = 0; index < 64 * 64; ++index)
+            crowd.emplace_back(sendRaw(empty.server->baseUrl(), request, addressOf(index).c_str()));
+        while (!stop.stop_requested()) {
+            for (std::size_t index = 0; index < crowd.size() && !stop.stop_requested(); ++index) {
+                pollfd hangUp{crowd[index]->number(), POLLRDHUP, 0};
+                if (::poll(&hangUp, 1, 0) != 0)
+                    crowd[index].emplace(sendRaw(empty.server->baseUrl(), request, addressOf(index).c_str()));
+            }
+            std::this_thread::sleep_for(10ms);
+        }
+    });
+}
+
+/// 200 clients on one address, each registering one account after another.
+FIGURE(RegistrationFlood, "server: a player's p99 beside a flood of registrations", atMost(1000, "ms")) {
+    const EmptyServer empty;
+    std::atomic<int> made = 0;
+    const double p99 = playersP99(empty.client.from("127.0.0.9"), [&](const std::stop_token& stop) {
+        std::vector<std::jthread> flood;
+        for (int index = 0; index < 200; ++index)
+            flood.emplace_back([&, index] {
+                for (int round = 0; !stop.stop_requested(); ++round)
+                    made += empty.client.registerAs(fmt::format("Flood {} {}", index, round)).status() == "0";
+            });
+    });
+    if (made > 10)
+        throw std::runtime_error("one address made more accounts than its allowance");
+    return p99;
+}
+
+constexpr const char* outOfDescriptorsTrial = "server-out-of-descriptors";
+
+/// The server's CPU time for each second that clients wait while it has no descriptor left to accept them
+/// with. It gets a process of its own, whose limit of open files it lowers.
+[[maybe_unused]] const bool isOutOfDescriptorsEnrolled = enrolTrial(outOfDescriptorsTrial, [] {
+    const EmptyServer empty;
+    const int port = std::stoi(empty.server->baseUrl().substr(empty.server->baseUrl().rfind(':') + 1));
+    std::vector<Descriptor> waiting;
+    for (int count = 0; count < 30; ++count)
+        waiting.emplace_back(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    // Room for two more descriptors, and no more.
+    rlimit limit{};
+    ::getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = static_cast<rlim_t>(waiting.back().number()) + 3;
+    ::setrlimit(RLIMIT_NOFILE, &limit);
+    const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
+    for (const Descriptor& client : waiting) {
+        if (::connect(client.number(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+            throw std::runtime_error("a client could not connect");
+    }
+    std::this_thread::sleep_for(200ms);
+    const auto cpuSeconds = [] {
+        rusage usage{};
+        ::getrusage(RUSAGE_SELF, &usage);
+        return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+               static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    };
+    const double before = cpuSeconds();
+    std::this_thread::sleep_for(2s);
+    return (cpuSeconds() - before) / 2;
+});
+
+FIGURE(OutOfDescriptors, "server: CPU while out of descriptors", atMost(0.1, "s a second")) {
+    return runTrial(outOfDescriptorsTrial);
 }
 
 FIGURE(ServerStart, "server: start, on the game's thread", atMost(10, "ms")) {

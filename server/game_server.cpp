@@ -31,8 +31,13 @@ std::string whereOf(const Options& options) {
 struct GameServer::Parts {
     explicit Parts(Options options)
         : context(std::move(options), stop.get_token()),
-          listener({context.options.address, context.options.port, context.options.localSocket},
-                   [this](const Request& request) { return route(context, request); }),
+          listener({.address = context.options.address,
+                    .port = context.options.port,
+                    .localSocket = context.options.localSocket,
+                    .proxies = context.options.proxies},
+                   {.answer = [this](const Request& request) { return route(context, request); },
+                    .isCostly = isCostly,
+                    .busy = busyReply}),
           baseUrl(urlOf(context.options, listener)) {}
 
     std::stop_source stop;

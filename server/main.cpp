@@ -59,6 +59,10 @@ int main(int argc, char** argv) {
     app.add_option("--port", options.port, "Port to listen on; 0 takes a free one")
         ->check(CLI::Range(0, 65535))
         ->capture_default_str();
+    app.add_option("--proxy", options.proxies,
+                   "Address of a proxy in front of the server, whose X-Forwarded-For names its players; "
+                   "may be given more than once")
+        ->type_name("ADDRESS");
     app.set_version_flag("--version", "sudoku-server " + std::string(sudoku::build::version));
     CLI11_PARSE(app, argc, argv);
     return serve(options);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace sudoku::server {
 
@@ -26,6 +27,8 @@ struct Options {
     /// When named, the server listens on this local socket in place of the address and port, and nobody but
     /// its own user can connect: the way for a server that is one player's alone.
     std::string localSocket;
+    /// Proxies in front of the server, which name each player in X-Forwarded-For. Nobody else is believed.
+    std::vector<std::string> proxies;
 
     /// Whether a damaged database is moved aside for an empty one. Right inside the game, where nobody would
     /// repair it; wrong for a server that holds other people's accounts.

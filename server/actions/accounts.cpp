@@ -149,7 +149,10 @@ Reply registerAccount(Context& context, const Request& request) {
     const Profile profile = readProfile(body);
     const Statistics statistics = readStatistics(body);
     const Trophies trophies = readTrophies(Fields::ofQuery(request), &Fields::decimal);
-    const std::string passwordHash = context.passwords.hash(readPassword(body));
+    const std::string password = readPassword(body);
+    if (!context.registrations.take(context.now(), {"address " + request.address}))
+        return statusReply(status::tooMany);
+    const std::string passwordHash = context.passwords.hash(password);
 
     Session session = context.database.open();
     auto transaction = session.transaction();
@@ -167,10 +170,17 @@ Reply logIn(Context& context, const Request& request) {
     const Fields body = Fields::ofBody(request);
     const std::string password = readPassword(body);
     const Trophies trophies = readTrophies(Fields::ofQuery(request), &Fields::decimal);
+    const std::string name = body.decoded("name");
+    const std::string address = "address " + request.address;
+    const std::string account = "account " + name;
+    if (!context.failedLogins.allows(context.now(), {address, account}))
+        return statusReply(status::tooMany);
     // A name that nobody could have registered is simply a wrong one, and the player is told so.
-    const auto known = findCredentials(context, body.decoded("name"));
-    if (!known || !context.passwords.matches(password, known->passwordHash))
+    const auto known = findCredentials(context, name);
+    if (!known || !context.passwords.matches(password, known->passwordHash)) {
+        context.failedLogins.take(context.now(), {address, account});
         return statusReply(status::wrongLogin);
+    }
 
     Session session = context.database.open();
     auto transaction = session.transaction();

@@ -6,15 +6,7 @@ namespace sudoku::server {
 
 bool Allowance::take(std::int64_t now, std::initializer_list<std::string_view> senders) {
     const std::scoped_lock lock(mutex_);
-    forgetEnded(now);
-    if (!hasRoom(total_, now, limits_.totalSeconds, limits_.total))
-        return false;
-    const bool sendersHaveRoom = std::ranges::all_of(senders, [&](std::string_view sender) {
-        const auto found = senders_.find(sender);
-        return found == senders_.end() ||
-               hasRoom(found->second, now, limits_.senderSeconds, limits_.perSender);
-    });
-    if (!sendersHaveRoom)
+    if (!hasRoomFor(now, senders))
         return false;
     ++total_.count;
     for (const std::string_view sender : senders) {
@@ -22,6 +14,22 @@ bool Allowance::take(std::int64_t now, std::initializer_list<std::string_view> s
         ++window->second.count;
     }
     return true;
+}
+
+bool Allowance::allows(std::int64_t now, std::initializer_list<std::string_view> senders) {
+    const std::scoped_lock lock(mutex_);
+    return hasRoomFor(now, senders);
+}
+
+bool Allowance::hasRoomFor(std::int64_t now, std::initializer_list<std::string_view> senders) {
+    forgetEnded(now);
+    if (!hasRoom(total_, now, limits_.totalSeconds, limits_.total))
+        return false;
+    return std::ranges::all_of(senders, [&](std::string_view sender) {
+        const auto found = senders_.find(sender);
+        return found == senders_.end() ||
+               hasRoom(found->second, now, limits_.senderSeconds, limits_.perSender);
+    });
 }
 
 /// Starts the window afresh once its period is over.

@@ -26,6 +26,8 @@ public:
 
     /// Counts one write against every sender and the total, or against none when any of them is spent.
     bool take(std::int64_t now, std::initializer_list<std::string_view> senders);
+    /// Whether `take` would count the write now; for what is counted only once it has turned out so.
+    bool allows(std::int64_t now, std::initializer_list<std::string_view> senders);
 
 private:
     struct Window {
@@ -33,6 +35,7 @@ private:
         int count = 0;
     };
 
+    bool hasRoomFor(std::int64_t now, std::initializer_list<std::string_view> senders);
     bool hasRoom(Window& window, std::int64_t now, std::int64_t seconds, int most) const;
     void forgetEnded(std::int64_t now);
 

@@ -1,6 +1,7 @@
 #include "server/actions/context.h"
 
 #include <ctime>
+#include <limits>
 
 namespace sudoku::server {
 namespace {
@@ -13,6 +14,16 @@ constexpr Allowance::Limits feedbackLimits{
 constexpr Allowance::Limits postLimits{
     .perSender = 20, .senderSeconds = hour, .total = 5'000, .totalSeconds = day};
 
+/// Enough for a family or a class behind one router; an account is small, so the total only bounds a flood
+/// from many addresses.
+constexpr Allowance::Limits registrationLimits{
+    .perSender = 10, .senderSeconds = hour, .total = 10'000, .totalSeconds = hour};
+/// A failed login writes nothing, so only each address and each account have a share.
+constexpr Allowance::Limits failedLoginLimits{.perSender = 10,
+                                              .senderSeconds = hour / 4,
+                                              .total = std::numeric_limits<int>::max(),
+                                              .totalSeconds = hour / 4};
+
 } // namespace
 
 Context::Context(Options chosen, std::stop_token stopToken)
@@ -22,7 +33,9 @@ Context::Context(Options chosen, std::stop_token stopToken)
       passwords(options.hashCost, stop),
       madeFiles(database, stop),
       feedback(feedbackLimits),
-      posts(postLimits) {}
+      posts(postLimits),
+      registrations(registrationLimits),
+      failedLogins(failedLoginLimits) {}
 
 std::int64_t Context::now() const {
     return options.now ? options.now() : std::time(nullptr);

@@ -23,6 +23,10 @@ struct Context {
     // A flood of either, even refused, must not fill the disk or bury what the players wrote.
     Allowance feedback;
     Allowance posts;
+    // Each costs a password's hash, and a flood of either would keep the players' own logins waiting.
+    Allowance registrations;
+    /// Counted by address and by account, so that nobody tries one password after another.
+    Allowance failedLogins;
 };
 
 struct UnknownToken : std::exception {};

@@ -17,12 +17,13 @@ struct Route {
     Reply (*action)(Context&, const Request&);
     /// Null where the game reads no status, and would take any reply with code 200 for a success.
     const char* badInputStatus = status::badInput;
+    bool hashesPassword = false;
 };
 
 constexpr std::array routes{
     Route{"exist.action", Method::Get, actions::checkName},
-    Route{"sdregister.action", Method::Post, actions::registerAccount, status::badRegistration},
-    Route{"sdlogin.action", Method::Post, actions::logIn},
+    Route{"sdregister.action", Method::Post, actions::registerAccount, status::badRegistration, true},
+    Route{"sdlogin.action", Method::Post, actions::logIn, status::badInput, true},
     Route{"updatehead.action", Method::Get, actions::updateHead},
     Route{"uploadstatus.action", Method::Post, actions::uploadStatistics},
     Route{"sdtrophyupdate.action", Method::Post, actions::uploadTrophies},
@@ -57,18 +58,32 @@ Reply run(const Route& route, Context& context, const Request& request) {
     }
 }
 
+const Route* routeOf(const Request& request) {
+    const std::string_view path = request.path;
+    if (!path.starts_with(pathPrefix))
+        return nullptr;
+    const auto* found = std::ranges::find(routes, path.substr(pathPrefix.size()), &Route::name);
+    return found == routes.end() ? nullptr : found;
+}
+
 } // namespace
 
 Reply route(Context& context, const Request& request) {
-    const std::string_view path = request.path;
-    if (!path.starts_with(pathPrefix))
-        return {HttpCode::NotFound};
-    const auto* found = std::ranges::find(routes, path.substr(pathPrefix.size()), &Route::name);
-    if (found == routes.end())
+    const Route* found = routeOf(request);
+    if (!found)
         return {HttpCode::NotFound};
     if (found->method != request.method)
         return {HttpCode::WrongMethod};
     return run(*found, context, request);
+}
+
+bool isCostly(const Request& request) {
+    const Route* found = routeOf(request);
+    return found && found->hashesPassword;
+}
+
+Reply busyReply(const Request&) {
+    return statusReply(status::tooMany);
 }
 
 } // namespace sudoku::server

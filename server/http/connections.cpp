@@ -1,9 +1,7 @@
 #include "server/http/connections.h"
 
-#include "server/http/arrival.h"
-
-#include <arpa/inet.h>
 #include <fmt/format.h>
+#include <malloc.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
 #include <sys/resource.h>
@@ -11,7 +9,6 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -22,7 +19,6 @@ namespace sudoku::server {
 namespace {
 
 using namespace std::chrono_literals;
-using Clock = std::chrono::steady_clock;
 
 /// From its connection, a request's head must be in within this, and the rest of it soon after.
 constexpr auto headTime = 5s;
@@ -31,23 +27,21 @@ constexpr auto requestTime = 10s;
 constexpr auto sendTime = 10s;
 constexpr auto hangUpTime = 1s;
 constexpr auto sweepTime = 250ms;
-/// Enough for a crowd of players behind one router, far too few to hold the server off.
-constexpr int mostPerAddress = 64;
+/// Out of descriptors, the watcher waits this long before it tries to accept again.
+constexpr auto restTime = 100ms;
 constexpr std::size_t mostAcceptedAtOnce = 64;
 constexpr std::size_t readSize = 16 * 1024;
+/// Memory that the requests let go is handed back to the system once they held at least this much.
+constexpr std::size_t trimmedAbove = std::size_t{16} << 20;
+
+// The watcher's own events; the clients' numbers come after them.
+constexpr std::uint64_t listeningId = 0;
+constexpr std::uint64_t stopId = 1;
+constexpr std::uint64_t cheapRepliesId = 2;
+constexpr std::uint64_t costlyRepliesId = 3;
+constexpr std::uint64_t firstClientId = 4;
 
 enum class Phase { Arriving, Answering, Replying, HangingUp };
-
-/// Empty for a local socket.
-std::string addressOf(const sockaddr_storage& address) {
-    const void* bytes = nullptr;
-    if (address.ss_family == AF_INET)
-        bytes = &reinterpret_cast<const sockaddr_in&>(address).sin_addr;
-    else if (address.ss_family == AF_INET6)
-        bytes = &reinterpret_cast<const sockaddr_in6&>(address).sin6_addr;
-    std::array<char, INET6_ADDRSTRLEN> text{};
-    return bytes && ::inet_ntop(address.ss_family, bytes, text.data(), text.size()) ? text.data() : "";
-}
 
 /// Each connection costs a descriptor; the rest are left to the database, the logs and the handlers.
 std::size_t mostClients() {
@@ -56,47 +50,62 @@ std::size_t mostClients() {
     return std::max<std::size_t>(16, limit.rlim_cur * 3 / 4);
 }
 
-std::string statusLine(int code) {
-    const char* reason = code == 413   ? "Payload Too Large"
-                         : code == 431 ? "Request Header Fields Too Large"
-                                       : "Bad Request";
-    return fmt::format("HTTP/1.1 {} {}\r\nContent-Length: 0\r\nConnection: close\r\n\r\n", code, reason);
+std::string_view reasonOf(HttpCode code) {
+    switch (code) {
+    case HttpCode::Ok: return "OK";
+    case HttpCode::BadRequest: return "Bad Request";
+    case HttpCode::NotFound: return "Not Found";
+    case HttpCode::WrongMethod: return "Method Not Allowed";
+    case HttpCode::BodyTooLarge: return "Payload Too Large";
+    case HttpCode::HeadTooLarge: return "Request Header Fields Too Large";
+    case HttpCode::ServerError: return "Internal Server Error";
+    case HttpCode::Unavailable: return "Service Unavailable";
+    }
+    return "Unknown";
+}
+
+/// Every connection carries one request, so every reply ends it.
+std::string bytesOf(const Reply& reply) {
+    return fmt::format(
+        "HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
+        static_cast<int>(reply.code), reasonOf(reply.code), reply.contentType, reply.body.size(), reply.body);
 }
 
 } // namespace
 
-bool isLocalProxy(std::string_view address) {
-    return address == "127.0.0.1" || address == "::1";
-}
-
 struct Connections::Client {
+    std::uint64_t id;
     Descriptor socket;
-    std::string address;
+    /// Where its connections are counted; empty for a proxy, which speaks for many.
+    std::string counted;
+    std::string peer;
+    Arrival arrival;
     Clock::time_point start = Clock::now();
     Clock::time_point deadline = start + headTime;
     Phase phase = Phase::Arriving;
-    Arrival arrival;
     std::string reply;
     std::size_t sent = 0;
 };
 
-/// A few threads that turn requests into replies, started as they are needed.
+/// A few threads that turn requests into replies, started as they are needed. Each reply goes back under the
+/// number of the connection that asked, which no later connection shares, even one that takes over its
+/// descriptor.
 class Connections::Workers {
 public:
     struct Job {
-        int socket;
-        std::string request;
-        std::string address;
+        std::uint64_t client;
+        Request request;
     };
     struct Done {
-        int socket;
+        std::uint64_t client;
         std::string reply;
     };
 
-    Workers(Answer answer, int repliesEvent)
+    Workers(Service::Handler answer, std::size_t threads, std::size_t mostWaiting)
         : answer_(std::move(answer)),
-          repliesEvent_(repliesEvent),
-          most_(std::clamp<std::size_t>(std::thread::hardware_concurrency(), 2, 8)) {}
+          most_(threads),
+          mostWaiting_(mostWaiting),
+          doneEvent_(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
 
     ~Workers() {
         {
@@ -106,16 +115,24 @@ public:
         wake_.notify_all();
     }
 
-    void add(Job job) {
+    int doneEvent() const { return doneEvent_.number(); }
+
+    /// False when too many wait already, and then the job stays with the caller.
+    bool add(Job& job) {
         const std::scoped_lock lock(mutex_);
+        if (jobs_.size() >= mostWaiting_)
+            return false;
         jobs_.push_back(std::move(job));
         if (idle_ == 0 && threads_.size() < most_)
             threads_.emplace_back([this] { work(); });
         else
             wake_.notify_one();
+        return true;
     }
 
     std::vector<Done> takeDone() {
+        eventfd_t ignored = 0;
+        ::eventfd_read(doneEvent_.number(), &ignored);
         const std::scoped_lock lock(mutex_);
         return std::exchange(done_, {});
     }
@@ -132,16 +149,19 @@ private:
             Job job = std::move(jobs_.front());
             jobs_.pop_front();
             lock.unlock();
-            std::string reply = answer_(std::move(job.request), job.address);
+            const std::uint64_t client = job.client;
+            std::string reply = bytesOf(answer_(job.request));
+            job = {};
             lock.lock();
-            done_.push_back({job.socket, std::move(reply)});
-            ::eventfd_write(repliesEvent_, 1);
+            done_.push_back({client, std::move(reply)});
+            ::eventfd_write(doneEvent_.number(), 1);
         }
     }
 
-    const Answer answer_;
-    const int repliesEvent_;
+    const Service::Handler answer_;
     const std::size_t most_;
+    const std::size_t mostWaiting_;
+    Descriptor doneEvent_;
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<Job> jobs_;
@@ -152,20 +172,30 @@ private:
     std::vector<std::jthread> threads_;
 };
 
-Connections::Connections(int listening, Answer answer)
+Connections::Connections(int listening, Service service, const ClientAddress& clients, Limits limits)
     : listening_(listening),
+      addresses_(clients),
+      limits_(limits),
+      busy_(std::move(service.busy)),
+      isCostly_(std::move(service.isCostly)),
       poller_(::epoll_create1(EPOLL_CLOEXEC)),
       stopEvent_(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
-      repliesEvent_(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
       mostClients_(mostClients()),
-      workers_(std::make_unique<Workers>(std::move(answer), repliesEvent_.number())) {
-    for (const int watched : {listening_, stopEvent_.number(), repliesEvent_.number()})
-        watch(watched, EPOLLIN, true);
+      nextId_(firstClientId),
+      cheap_(std::make_unique<Workers>(
+          service.answer, std::clamp<std::size_t>(std::thread::hardware_concurrency(), 2, 8), SIZE_MAX)),
+      costly_(
+          std::make_unique<Workers>(std::move(service.answer), limits.costlyWorkers, limits.costlyWaiting)) {
+    watch(listening_, listeningId, EPOLLIN, true);
+    watch(stopEvent_.number(), stopId, EPOLLIN, true);
+    watch(cheap_->doneEvent(), cheapRepliesId, EPOLLIN, true);
+    watch(costly_->doneEvent(), costlyRepliesId, EPOLLIN, true);
 }
 
 Connections::~Connections() {
-    // The workers go first: they hold sockets' numbers, and the sockets close with the clients.
-    workers_.reset();
+    // The workers go first, and their replies with them.
+    cheap_.reset();
+    costly_.reset();
 }
 
 void Connections::stop() {
@@ -177,23 +207,33 @@ void Connections::run() {
     auto nextSweep = Clock::now() + sweepTime;
     while (true) {
         // With nobody connected there is nothing to sweep: a game's own server sleeps until its player asks.
-        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(nextSweep - Clock::now());
+        const auto next = isAccepting_ ? nextSweep : std::min(nextSweep, restingUntil_);
+        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(next - Clock::now());
+        const bool isIdle = clients_.empty() && isAccepting_;
         const int count = ::epoll_wait(poller_.number(), events.data(), events.size(),
-                                       clients_.empty() ? -1 : static_cast<int>(std::max(wait, 0ms).count()));
+                                       isIdle ? -1 : static_cast<int>(std::max(wait, 0ms).count()));
         for (int index = 0; index < count; ++index) {
-            const int socket = events[index].data.fd;
-            if (socket == stopEvent_.number())
+            const std::uint64_t id = events[index].data.u64;
+            if (id == stopId)
                 return;
-            if (socket == listening_)
+            if (id == listeningId)
                 acceptClients();
-            else if (socket == repliesEvent_.number())
-                collectReplies();
-            else if (const auto found = clients_.find(socket); found != clients_.end())
-                serve(*found->second);
+            else if (id == cheapRepliesId)
+                collectReplies(*cheap_);
+            else if (id == costlyRepliesId)
+                collectReplies(*costly_);
+            else if (const auto found = clients_.find(id); found != clients_.end())
+                serve(*found->second, events[index].events);
         }
-        if (Clock::now() >= nextSweep) {
+        giveBackMemory();
+        const auto now = Clock::now();
+        if (!isAccepting_ && now >= restingUntil_ && clients_.size() < mostClients_) {
+            watch(listening_, listeningId, EPOLLIN);
+            isAccepting_ = true;
+        }
+        if (now >= nextSweep) {
             dropLate();
-            nextSweep = Clock::now() + sweepTime;
+            nextSweep = now + sweepTime;
         }
     }
 }
@@ -202,32 +242,48 @@ void Connections::acceptClients() {
     for (std::size_t accepted = 0; accepted < mostAcceptedAtOnce; ++accepted) {
         if (clients_.size() >= mostClients_) {
             // The rest wait in the socket's queue until a connection ends.
-            watch(listening_, 0);
-            isAccepting_ = false;
+            rest(Clock::time_point::max());
             return;
         }
         sockaddr_storage address{};
         socklen_t size = sizeof address;
         Descriptor socket(::accept4(listening_, reinterpret_cast<sockaddr*>(&address), &size,
                                     SOCK_CLOEXEC | SOCK_NONBLOCK));
-        if (!socket.isOpen())
+        if (!socket.isOpen()) {
+            // Without a descriptor to spare, the connection stays in the queue and the socket stays readable:
+            // trying again at once would only spin.
+            if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM)
+                rest(Clock::now() + restTime);
             return;
-        admit(std::move(socket), addressOf(address));
+        }
+        admit(std::move(socket), ClientAddress::ofPeer(address));
     }
 }
 
-void Connections::admit(Descriptor socket, std::string address) {
-    int& held = perAddress_[address];
-    if (held >= mostPerAddress && !isLocalProxy(address))
-        return; // Closed at once, before it costs anything.
-    ++held;
-    const int number = socket.number();
-    watch(number, EPOLLIN, true);
-    clients_[number] =
-        std::make_unique<Client>(Client{.socket = std::move(socket), .address = std::move(address)});
+void Connections::rest(Clock::time_point until) {
+    watch(listening_, listeningId, 0);
+    isAccepting_ = false;
+    restingUntil_ = until;
 }
 
-void Connections::serve(Client& client) {
+void Connections::admit(Descriptor socket, std::string peer) {
+    std::string counted = addresses_.isProxy(peer) ? "" : ClientAddress::counted(peer);
+    if (!counted.empty()) {
+        int& held = perAddress_[counted];
+        if (held >= limits_.perAddress)
+            return; // Closed at once, before it costs anything.
+        ++held;
+    }
+    const std::uint64_t id = nextId_++;
+    watch(socket.number(), id, EPOLLIN, true);
+    clients_[id] = std::make_unique<Client>(Client{.id = id,
+                                                   .socket = std::move(socket),
+                                                   .counted = std::move(counted),
+                                                   .peer = std::move(peer),
+                                                   .arrival = Arrival(limits_.request)});
+}
+
+void Connections::serve(Client& client, unsigned events) {
     switch (client.phase) {
     case Phase::Arriving: receive(client); break;
     case Phase::Replying: send(client); break;
@@ -235,10 +291,14 @@ void Connections::serve(Client& client) {
         std::array<char, 512> ignored{};
         const ssize_t count = ::recv(client.socket.number(), ignored.data(), ignored.size(), 0);
         if (count == 0 || (count < 0 && errno != EAGAIN && errno != EINTR))
-            close(client.socket.number());
+            close(client.id);
         break;
     }
-    case Phase::Answering: break;
+    case Phase::Answering:
+        // Only a broken connection is reported here, and its reply would go nowhere.
+        if ((events & (EPOLLERR | EPOLLHUP)) != 0)
+            close(client.id);
+        break;
     }
 }
 
@@ -248,35 +308,43 @@ void Connections::receive(Client& client) {
     if (count < 0 && (errno == EAGAIN || errno == EINTR))
         return;
     if (count <= 0)
-        return close(client.socket.number());
-    switch (client.arrival.add(std::string_view(bytes.data(), count))) {
-    case Arrival::State::Refused: return refuse(client, static_cast<int>(client.arrival.refusal()));
-    case Arrival::State::Whole:
-        client.phase = Phase::Answering;
-        // Out of the watch until its reply is ready, so that a hang-up does not keep waking the watcher.
-        ::epoll_ctl(poller_.number(), EPOLL_CTL_DEL, client.socket.number(), nullptr);
-        workers_->add({client.socket.number(), client.arrival.take(), client.address});
-        return;
+        return close(client.id);
+    const std::size_t held = client.arrival.heldBytes();
+    const Arrival::State state = client.arrival.add(std::string_view(bytes.data(), count));
+    buffered_ = buffered_ - held + client.arrival.heldBytes();
+    switch (state) {
+    case Arrival::State::Refused: return startReply(client, bytesOf({client.arrival.refusal()}));
+    case Arrival::State::Whole: return dispatch(client);
     case Arrival::State::Partial:
         if (client.arrival.takeContinueRequest()) {
             constexpr std::string_view goOn = "HTTP/1.1 100 Continue\r\n\r\n";
             ::send(client.socket.number(), goOn.data(), goOn.size(), MSG_NOSIGNAL);
         }
         client.deadline = client.start + (client.arrival.hasHead() ? requestTime : headTime);
+        if (buffered_ > limits_.bufferedBytes)
+            keepToBudget();
         return;
     }
 }
 
-void Connections::refuse(Client& client, int code) {
-    ::epoll_ctl(poller_.number(), EPOLL_CTL_DEL, client.socket.number(), nullptr);
-    startReply(client, statusLine(code));
+void Connections::dispatch(Client& client) {
+    buffered_ -= client.arrival.heldBytes();
+    Workers::Job job{client.id, client.arrival.take()};
+    job.request.address = addresses_.ofRequest(client.peer, client.arrival.forwarded());
+    client.arrival = Arrival(limits_.request);
+    Workers& workers = isCostly_(job.request) ? *costly_ : *cheap_;
+    if (!workers.add(job))
+        return startReply(client, bytesOf(busy_(job.request)));
+    client.phase = Phase::Answering;
+    // Until its reply is ready, only a broken connection wakes the watcher.
+    watch(client.socket.number(), client.id, 0);
 }
 
 void Connections::startReply(Client& client, std::string reply) {
     client.phase = Phase::Replying;
     client.reply = std::move(reply);
     client.deadline = Clock::now() + sendTime;
-    watch(client.socket.number(), EPOLLOUT, true);
+    watch(client.socket.number(), client.id, EPOLLOUT);
 }
 
 void Connections::send(Client& client) {
@@ -285,7 +353,7 @@ void Connections::send(Client& client) {
     if (sent < 0 && (errno == EAGAIN || errno == EINTR))
         return;
     if (sent < 0)
-        return close(client.socket.number());
+        return close(client.id);
     client.sent += static_cast<std::size_t>(sent);
     client.deadline = Clock::now() + sendTime;
     if (client.sent < client.reply.size())
@@ -293,45 +361,72 @@ void Connections::send(Client& client) {
     // Closing with input unread would reset the connection, and the client of a refused request might never
     // see why: so the server stops writing and waits a little for the client to hang up.
     ::shutdown(client.socket.number(), SHUT_WR);
+    std::string().swap(client.reply);
     client.phase = Phase::HangingUp;
     client.deadline = Clock::now() + hangUpTime;
-    watch(client.socket.number(), EPOLLIN);
+    watch(client.socket.number(), client.id, EPOLLIN);
 }
 
-void Connections::collectReplies() {
-    eventfd_t ignored = 0;
-    ::eventfd_read(repliesEvent_.number(), &ignored);
-    for (auto& [socket, reply] : workers_->takeDone()) {
-        if (const auto found = clients_.find(socket); found != clients_.end())
+void Connections::collectReplies(Workers& workers) {
+    for (auto& [id, reply] : workers.takeDone()) {
+        if (const auto found = clients_.find(id); found != clients_.end())
             startReply(*found->second, std::move(reply));
     }
 }
 
 void Connections::dropLate() {
     const auto now = Clock::now();
-    std::vector<int> late;
-    for (const auto& [socket, client] : clients_) {
+    std::vector<std::uint64_t> late;
+    for (const auto& [id, client] : clients_) {
         if (client->phase != Phase::Answering && now >= client->deadline)
-            late.push_back(socket);
+            late.push_back(id);
     }
-    for (const int socket : late)
-        close(socket);
+    for (const std::uint64_t id : late)
+        close(id);
 }
 
-void Connections::close(int socket) {
-    const auto found = clients_.find(socket);
-    if (--perAddress_[found->second->address] == 0)
-        perAddress_.erase(found->second->address);
+/// Drops the requests that hold the most until all together hold a quarter less than the budget, so that
+/// a crowd of them costs one sort now and then and not one for every read.
+void Connections::keepToBudget() {
+    std::vector<std::pair<std::size_t, std::uint64_t>> holding;
+    for (const auto& [id, client] : clients_) {
+        if (client->phase == Phase::Arriving)
+            holding.emplace_back(client->arrival.heldBytes(), id);
+    }
+    std::ranges::sort(holding, std::greater{});
+    const std::size_t goal = limits_.bufferedBytes / 4 * 3;
+    for (const auto& [bytes, id] : holding) {
+        if (buffered_ <= goal)
+            break;
+        close(id);
+    }
+}
+
+/// glibc keeps freed memory for later, and a crowd's buffers would stay with the process after it left.
+void Connections::giveBackMemory() {
+    bufferedAtTrim_ = std::max(bufferedAtTrim_, buffered_);
+    if (bufferedAtTrim_ >= trimmedAbove && buffered_ < bufferedAtTrim_ / 4) {
+        ::malloc_trim(0);
+        bufferedAtTrim_ = buffered_;
+    }
+}
+
+void Connections::close(std::uint64_t id) {
+    const auto found = clients_.find(id);
+    Client& client = *found->second;
+    buffered_ -= client.arrival.heldBytes();
+    if (!client.counted.empty() && --perAddress_[client.counted] == 0)
+        perAddress_.erase(client.counted);
     // Closing the descriptor takes it out of the watch.
     clients_.erase(found);
-    if (!isAccepting_) {
-        watch(listening_, EPOLLIN);
+    if (!isAccepting_ && restingUntil_ == Clock::time_point::max()) {
+        watch(listening_, listeningId, EPOLLIN);
         isAccepting_ = true;
     }
 }
 
-void Connections::watch(int socket, unsigned events, bool isNew) const {
-    epoll_event event{.events = events, .data = {.fd = socket}};
+void Connections::watch(int socket, std::uint64_t id, unsigned events, bool isNew) const {
+    epoll_event event{.events = events, .data = {.u64 = id}};
     ::epoll_ctl(poller_.number(), isNew ? EPOLL_CTL_ADD : EPOLL_CTL_MOD, socket, &event);
 }
 

@@ -1,29 +1,54 @@
 #pragma once
 
 #include "engine/data/descriptor.h"
+#include "server/http/arrival.h"
+#include "server/http/client_address.h"
+#include "server/http/message.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
-#include <string_view>
+#include <thread>
 
 namespace sudoku::server {
 
-/// Whether a client connects from where a proxy on the same machine would, as a server open to others should
-/// have. The proxy speaks for many players, so it is not held to one address's share, and it names each.
-bool isLocalProxy(std::string_view address);
+/// What a server does with the requests that come in whole.
+struct Service {
+    using Handler = std::function<Reply(const Request&)>;
+
+    /// Called on the workers, several at a time.
+    Handler answer;
+    /// Whether a request is dear to answer, such as one that hashes a password. Those wait in a queue of
+    /// their own, for workers of their own, so that no cheap request ever waits behind them.
+    std::function<bool(const Request&)> isCostly = [](const Request&) { return false; };
+    /// The answer to a costly request while its queue is full; called on the watching thread.
+    Handler busy = [](const Request&) { return Reply{HttpCode::Unavailable}; };
+};
 
 /// The open connections of a listening socket, watched together by the one thread that calls `run`. Each
-/// brings one request, which is gathered whole before `answer` turns it into the bytes of a reply on one of a
-/// few workers, and the watcher then sends those bytes. A connection is dropped when its request is late or
-/// its client stops taking the reply, and an address that holds too many gets no more.
+/// brings one request, which is gathered whole and read before a worker answers it, and the watcher then
+/// sends the reply. A connection is dropped when its request is late or its client stops taking the reply;
+/// an address that holds too many gets no more; and when the requests under way hold more memory than the
+/// server gives them all, those that hold the most go first.
 class Connections {
 public:
-    /// Called on the workers, several at a time, with a whole request and the client's address.
-    using Answer = std::function<std::string(std::string request, const std::string& address)>;
+    struct Limits {
+        RequestLimits request;
+        /// All the bytes of unfinished requests together.
+        std::size_t bufferedBytes = std::size_t{64} << 20;
+        /// Enough for a crowd of players behind one router, far too few to hold the server off.
+        int perAddress = 64;
+        /// Each hash holds a few megabytes, so few run at once.
+        std::size_t costlyWorkers = std::clamp<std::size_t>(std::thread::hardware_concurrency() / 4, 2, 4);
+        /// Costly requests that may wait for a worker.
+        std::size_t costlyWaiting = 64;
+    };
 
-    Connections(int listening, Answer answer);
+    Connections(int listening, Service service, const ClientAddress& clients, Limits limits);
     /// Waits for the workers; the connections close.
     ~Connections();
 
@@ -35,28 +60,40 @@ public:
 private:
     struct Client;
     class Workers;
+    using Clock = std::chrono::steady_clock;
 
     void acceptClients();
-    void admit(Descriptor socket, std::string address);
-    void serve(Client& client);
+    void admit(Descriptor socket, std::string peer);
+    void serve(Client& client, unsigned events);
     void receive(Client& client);
+    void dispatch(Client& client);
     void send(Client& client);
-    void refuse(Client& client, int code);
     void startReply(Client& client, std::string reply);
-    void collectReplies();
+    void collectReplies(Workers& workers);
     void dropLate();
-    void close(int socket);
-    void watch(int socket, unsigned events, bool isNew = false) const;
+    void keepToBudget();
+    void giveBackMemory();
+    void close(std::uint64_t id);
+    void rest(Clock::time_point until);
+    void watch(int socket, std::uint64_t id, unsigned events, bool isNew = false) const;
 
     int listening_;
+    const ClientAddress& addresses_;
+    const Limits limits_;
+    const Service::Handler busy_;
+    const std::function<bool(const Request&)> isCostly_;
     Descriptor poller_;
     Descriptor stopEvent_;
-    Descriptor repliesEvent_;
     std::size_t mostClients_;
     bool isAccepting_ = true;
-    std::map<int, std::unique_ptr<Client>> clients_;
+    Clock::time_point restingUntil_;
+    std::uint64_t nextId_;
+    std::map<std::uint64_t, std::unique_ptr<Client>> clients_;
     std::map<std::string, int> perAddress_;
-    std::unique_ptr<Workers> workers_;
+    std::size_t buffered_ = 0;
+    std::size_t bufferedAtTrim_ = 0;
+    std::unique_ptr<Workers> cheap_;
+    std::unique_ptr<Workers> costly_;
 };
 
 } // namespace sudoku::server

@@ -1,17 +1,16 @@
 #pragma once
 
 #include "engine/data/descriptor.h"
-#include "server/http/message.h"
+#include "server/http/client_address.h"
+#include "server/http/connections.h"
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace sudoku::server {
-
-class Connections;
 
 /// Where a server listens: a local socket when one is named, else a TCP address and port (0 for any free
 /// one).
@@ -19,19 +18,18 @@ struct Endpoint {
     std::string address;
     int port = 0;
     std::string localSocket;
+    /// The addresses of proxies whose X-Forwarded-For names their players; nobody else's is believed.
+    std::vector<std::string> proxies;
+    Connections::Limits limits;
 };
 
 /// Answers HTTP requests for as long as it lives. One thread watches every connection at once: it gathers
-/// each request whole before a worker runs the handler, and sends the reply that the worker hands back. A
-/// client that keeps silent, or drips its request, costs a descriptor and no thread; it has a few seconds to
-/// send it, and an address may hold only so many connections. httplib reads the requests and writes the
-/// replies.
+/// each request whole and reads it before a worker runs the handler, and sends the reply that the worker
+/// hands back. A client that keeps silent, or drips its request, costs a descriptor and no thread; it has a
+/// few seconds to send it, and an address may hold only so many connections.
 class Listener {
 public:
-    /// Called on several threads at a time.
-    using Handler = std::function<Reply(const Request&)>;
-
-    Listener(const Endpoint& endpoint, Handler handler);
+    Listener(const Endpoint& endpoint, Service service);
     /// Drops the open connections and waits for the handlers that are running.
     ~Listener();
 
@@ -45,12 +43,10 @@ public:
     const std::string& failure() const { return failure_; }
 
 private:
-    class Protocol;
-
     Descriptor listenOn(const Endpoint& endpoint);
     Descriptor listenLocallyAt(const std::string& path);
 
-    std::unique_ptr<Protocol> protocol_;
+    ClientAddress addresses_;
     std::optional<int> port_;
     std::optional<Descriptor> socketFolder_;
     std::string localSocket_;

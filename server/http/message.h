@@ -23,8 +23,8 @@ struct Request {
     std::string path;
     std::multimap<std::string, std::string> query;
     std::string body;
-    /// The client's address, as a proxy on the same machine gives it; empty on a local socket, which only the
-    /// game's own player can reach.
+    /// Who the client is, as `ClientAddress` decides: the address that its allowances count under. Empty for
+    /// the game's own player, whom nobody else can reach.
     std::string address;
 };
 

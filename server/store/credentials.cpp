@@ -31,9 +31,14 @@ std::string hashOfToken(const std::string& token) {
 
 } // namespace
 
+void PasswordHasher::checkNotStopping() const {
+    if (stop_.stop_requested())
+        throw Stopping();
+}
+
 std::string PasswordHasher::hash(const std::string& password) {
     startSodium();
-    const auto turn = turns_.take();
+    checkNotStopping();
     std::array<char, crypto_pwhash_STRBYTES> hash{};
     if (crypto_pwhash_str_alg(hash.data(), password.data(), password.size(), cost_.passes, cost_.memoryBytes,
                               crypto_pwhash_ALG_ARGON2ID13) != 0)
@@ -43,7 +48,7 @@ std::string PasswordHasher::hash(const std::string& password) {
 
 bool PasswordHasher::matches(const std::string& password, const std::string& hash) {
     startSodium();
-    const auto turn = turns_.take();
+    checkNotStopping();
     return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
 }
 

@@ -10,18 +10,21 @@ namespace sudoku::server {
 
 using AccountId = std::int64_t;
 
-/// Argon2id hashes, one at a time, so that a crowd of logins needs no more memory than one.
+/// Argon2id hashes. Each takes a few megabytes while it runs, so the server gives them a few workers of their
+/// own, and so many hashes run at once as it has workers for them.
 class PasswordHasher {
 public:
-    PasswordHasher(HashCost cost, std::stop_token stop) : cost_(cost), turns_(std::move(stop)) {}
+    PasswordHasher(HashCost cost, std::stop_token stop) : cost_(cost), stop_(std::move(stop)) {}
 
     /// The hash carries its own salt and cost.
     std::string hash(const std::string& password);
     bool matches(const std::string& password, const std::string& hash);
 
 private:
+    void checkNotStopping() const;
+
     HashCost cost_;
-    Turns turns_;
+    std::stop_token stop_;
 };
 
 /// A further token for the account; its others stay valid. Only the token's hash is stored.

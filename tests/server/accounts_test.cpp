@@ -27,6 +27,30 @@ TEST_F(Accounts, RegistrationAndLoginHandBackTheProgressInTheGamesTypes) {
     }
 }
 
+TEST_F(Accounts, OneAddressMakesTenAccountsAnHourAndOthersStillRegister) {
+    for (int count = 0; count < 10; ++count)
+        ASSERT_EQ(client.registerAs(fmt::format("Player {}", count)).status(), "0");
+    EXPECT_EQ(client.registerAs("One more").status(), "3");
+    EXPECT_EQ(client.from("127.0.0.2").registerAs("Newcomer").status(), "0");
+    clock += 3600;
+    EXPECT_EQ(client.registerAs("One more").status(), "0");
+}
+
+TEST_F(Accounts, GuessingPasswordsStopsForAQuarterOfAnHourByAddressAndByAccount) {
+    client.join("Ann");
+    client.join("Bob");
+    const ProtocolClient guesser = client.from("127.0.0.2");
+    for (int count = 0; count < 10; ++count)
+        ASSERT_EQ(guesser.logIn("Ann", fmt::format("guess {}", count)).status(), "1");
+    // Even the right one, from anywhere: Ann's owner waits too, as the one who guesses does.
+    EXPECT_EQ(guesser.logIn("Ann").status(), "3");
+    EXPECT_EQ(client.logIn("Ann").status(), "3");
+    EXPECT_EQ(guesser.logIn("Bob").status(), "3");
+    EXPECT_EQ(client.logIn("Bob").status(), "0");
+    clock += 900;
+    EXPECT_EQ(guesser.logIn("Ann").status(), "0");
+}
+
 TEST_F(Accounts, ANameIsFreeOnlyOnce) {
     // Their Base64 has "+", "/" and "="; the last would end an SQL string.
     for (const std::string name : {"数独 ~>~?", "ab?ab>a", "x'); DROP TABLE accounts;--"}) {

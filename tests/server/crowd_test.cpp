@@ -27,10 +27,10 @@ bool isDroppedWithin(const Descriptor& connection, std::chrono::milliseconds gua
 }
 
 TEST_F(Crowds, APlayerIsAnsweredWhileOtherAddressesHoldIdleAndDrippingConnections) {
-    // Together more than the server ever had threads for, and more than any one address may hold but a proxy
-    // on this machine, which speaks for many players.
+    // Together more than the server ever had threads for, and more than any one address may hold, this
+    // machine's own among them.
     const std::vector<std::pair<const char*, long>> idleAddresses{
-        {"127.0.0.2", mostPerAddress}, {"127.0.0.3", mostPerAddress}, {"127.0.0.1", mostPerAddress + 20}};
+        {"127.0.0.2", mostPerAddress}, {"127.0.0.3", mostPerAddress}, {"127.0.0.1", mostPerAddress}};
     std::vector<std::vector<Descriptor>> idle(idleAddresses.size());
     for (std::size_t index = 0; index < idleAddresses.size(); ++index) {
         for (int count = 0; count < mostPerAddress + 20; ++count)
@@ -47,7 +47,8 @@ TEST_F(Crowds, APlayerIsAnsweredWhileOtherAddressesHoldIdleAndDrippingConnection
         }
     });
 
-    EXPECT_EQ(client.get("clock.action").text("/data"), "20240301");
+    const ProtocolClient player = client.from("127.0.0.9");
+    EXPECT_EQ(player.get("clock.action").text("/data"), "20240301");
     for (std::size_t index = 0; index < idle.size(); ++index)
         EXPECT_EQ(std::ranges::count_if(idle[index], isHeld), idleAddresses[index].second)
             << idleAddresses[index].first;
@@ -56,7 +57,7 @@ TEST_F(Crowds, APlayerIsAnsweredWhileOtherAddressesHoldIdleAndDrippingConnection
     // A head that keeps coming, a byte at a time, is cut off all the same.
     for (const Descriptor& connection : dripping)
         EXPECT_TRUE(isDroppedWithin(connection, 30s));
-    EXPECT_EQ(client.get("clock.action").code, 200);
+    EXPECT_EQ(player.get("clock.action").code, 200);
 }
 
 TEST_F(Crowds, AnAnsweredClientIsLetGoAndItsAddressMayComeAgain) {

@@ -97,28 +97,50 @@ TEST_F(Forum, AFloodOfFeedbackOrPostsFromOneAddressIsHeldBack) {
     EXPECT_EQ(client.publish(ann, today, "Later").status(), "0");
 }
 
-TEST_F(Forum, BehindAProxyOnThisMachineEachPlayerHasAnAllowanceOfHisOwn) {
-    int devices = 0;
-    const auto send = [&](const char* from, const std::string& forwardedFor) {
-        const std::string head = fmt::format(
-            "POST /myweb/submitfeedback.action?userid=user_{}_1 HTTP/1.1\r\nX-Forwarded-For: {}\r\n",
-            ++devices, forwardedFor);
-        const Descriptor connection =
-            sendRaw(server->baseUrl(), head + "Content-Length: 4\r\n\r\nFine", from);
-        std::string reply;
-        std::array<char, 512> bytes{};
-        for (ssize_t count = 0; (count = ::recv(connection.number(), bytes.data(), bytes.size(), 0)) > 0;)
-            reply.append(bytes.data(), count);
-        return reply.substr(reply.find("\r\n\r\n") + 4);
-    };
+/// Sends feedback from a device of its own, with the given X-Forwarded-For lines, and gives the reply's body.
+std::string sendFeedback(const std::string& baseUrl, const char* from,
+                         const std::vector<std::string>& forwarded) {
+    static int devices = 0;
+    std::string head =
+        fmt::format("POST /myweb/submitfeedback.action?userid=user_{}_1 HTTP/1.1\r\n", ++devices);
+    for (const std::string& line : forwarded)
+        head += "X-Forwarded-For: " + line + "\r\n";
+    const Descriptor connection = sendRaw(baseUrl, head + "Content-Length: 4\r\n\r\nFine", from);
+    std::string reply;
+    std::array<char, 512> bytes{};
+    for (ssize_t count = 0; (count = ::recv(connection.number(), bytes.data(), bytes.size(), 0)) > 0;)
+        reply.append(bytes.data(), count);
+    return reply.substr(reply.find("\r\n\r\n") + 4);
+}
+
+constexpr const char* taken = R"({"status":"0"})";
+constexpr const char* refused = R"({"status":"3"})";
+
+TEST_F(Forum, BehindANamedProxyEachPlayerHasAnAllowanceOfHisOwn) {
+    Options chosen = options();
+    chosen.proxies = {"127.0.0.1"};
+    const GameServer proxied(chosen);
+    const std::string& url = proxied.baseUrl();
     for (int count = 0; count < 5; ++count)
-        ASSERT_EQ(send("127.0.0.1", "10.0.0.9, 203.0.113.1"), R"({"status":"0"})");
-    EXPECT_EQ(send("127.0.0.1", "203.0.113.1"), R"({"status":"3"})");
-    EXPECT_EQ(send("127.0.0.1", "203.0.113.1, 203.0.113.2"), R"({"status":"0"})");
+        ASSERT_EQ(sendFeedback(url, "127.0.0.1", {"10.0.0.9, 203.0.113.1"}), taken);
+    EXPECT_EQ(sendFeedback(url, "127.0.0.1", {"203.0.113.1"}), refused);
+    EXPECT_EQ(sendFeedback(url, "127.0.0.1", {"203.0.113.1, 203.0.113.2"}), taken);
+    // The proxy adds its client last, after whatever the client itself claimed.
+    EXPECT_EQ(sendFeedback(url, "127.0.0.1", {"203.0.113.9", "203.0.113.1"}), refused);
     // Anybody else could claim to be anybody.
     for (int count = 0; count < 5; ++count)
-        ASSERT_EQ(send("127.0.0.2", std::to_string(count)), R"({"status":"0"})");
-    EXPECT_EQ(send("127.0.0.2", "5"), R"({"status":"3"})");
+        ASSERT_EQ(sendFeedback(url, "127.0.0.2", {std::to_string(count)}), taken);
+    EXPECT_EQ(sendFeedback(url, "127.0.0.2", {"5"}), refused);
+}
+
+TEST_F(Forum, AClaimedAddressFromAnUnnamedProxyBuysNoMoreAllowance) {
+    // This machine's own address is no proxy unless it is named: any account here can connect from it.
+    for (int count = 0; count < 5; ++count)
+        ASSERT_EQ(sendFeedback(server->baseUrl(), "127.0.0.1", {fmt::format("198.51.100.{}", count)}), taken);
+    for (int count = 5; count < 50; ++count)
+        ASSERT_EQ(sendFeedback(server->baseUrl(), "127.0.0.1", {fmt::format("198.51.100.{}", count)}),
+                  refused);
+    EXPECT_EQ(sendFeedback(server->baseUrl(), "127.0.0.3", {}), taken) << "a newcomer is still taken";
 }
 
 } // namespace

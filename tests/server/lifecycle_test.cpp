@@ -44,6 +44,8 @@ TEST_F(Lifecycle, AnIpv6AddressIsBracketedInTheAddressThatPlayersAreGiven) {
 
 TEST_F(Lifecycle, ServesFiftyClientsAtOnce) {
     runTogether(50, [&](int index) {
+        // Each from an address of its own, as players are.
+        const ProtocolClient client = this->client.from("127.0.1." + std::to_string(index + 1));
         const std::string token = client.join("Player " + std::to_string(index));
         EXPECT_EQ(client.uploadDaily(token, today, 100 + index).status(), "0");
         EXPECT_EQ(client.download("everydaysd/2024/20240301.txt").code, 200);
@@ -106,6 +108,13 @@ TEST_F(Lifecycle, ABodyOfUncertainLengthIsRefused) {
         {"Transfer-Encoding: chunked\r\nContent-Length: 4\r\n\r\n4\r\nFine\r\n0\r\n\r\n", "400"},
         {"Transfer-Encoding: gzip\r\n\r\nFine", "400"},
         {"Content-Length: +4\r\n\r\nFine", "400"},
+        // Shapes that one reader could frame otherwise than another: each has a body after its head.
+        {"Transfer-Encoding : chunked\r\n\r\n4\r\nFine\r\n0\r\n\r\n", "400"},
+        {"X-Note: a\r\n Transfer-Encoding: chunked\r\n\r\n4\r\nFine\r\n0\r\n\r\n", "400"},
+        {"Content-Length : 4\r\n\r\nFine", "400"},
+        {"Content-Length: 4\r\nX-Note: a\x01b\r\n\r\nFine", "400"},
+        {"Content-Length: 4\nX-Note: a\r\n\r\nFine", "400"},
+        {"Content-Length: 4\r\nX-Note: a\rb\r\n\r\nFine", "400"},
         {"Content-Length: 4\r\nContent-Length: 4\r\n\r\nFine", "200"}};
     for (const auto& [framing, code] : cases)
         EXPECT_THAT(readLine(sendRaw(server->baseUrl(),
