@@ -80,6 +80,8 @@ struct Connections::Client {
     std::string counted;
     std::string peer;
     Arrival arrival;
+    /// What its request counts against the budget.
+    std::size_t charged = 0;
     Clock::time_point start = Clock::now();
     Clock::time_point deadline = start + headTime;
     Phase phase = Phase::Arriving;
@@ -309,9 +311,8 @@ void Connections::receive(Client& client) {
         return;
     if (count <= 0)
         return close(client.id);
-    const std::size_t held = client.arrival.heldBytes();
     const Arrival::State state = client.arrival.add(std::string_view(bytes.data(), count));
-    buffered_ = buffered_ - held + client.arrival.heldBytes();
+    charge(client);
     switch (state) {
     case Arrival::State::Refused: return startReply(client, bytesOf({client.arrival.refusal()}));
     case Arrival::State::Whole: return dispatch(client);
@@ -328,10 +329,10 @@ void Connections::receive(Client& client) {
 }
 
 void Connections::dispatch(Client& client) {
-    buffered_ -= client.arrival.heldBytes();
     Workers::Job job{client.id, client.arrival.take()};
     job.request.address = addresses_.ofRequest(client.peer, client.arrival.forwarded());
     client.arrival = Arrival(limits_.request);
+    charge(client);
     Workers& workers = isCostly_(job.request) ? *costly_ : *cheap_;
     if (!workers.add(job))
         return startReply(client, bytesOf(busy_(job.request)));
@@ -385,6 +386,14 @@ void Connections::dropLate() {
         close(id);
 }
 
+// The budget counts what each request was charged, and not what it holds when it goes: even an empty
+// string holds a few bytes, and a count that took more back than it gave would wrap round and drop everyone.
+void Connections::charge(Client& client) {
+    const std::size_t held = client.arrival.heldBytes();
+    buffered_ = buffered_ - client.charged + held;
+    client.charged = held;
+}
+
 /// Drops the requests that hold the most until all together hold a quarter less than the budget, so that
 /// a crowd of them costs one sort now and then and not one for every read.
 void Connections::keepToBudget() {
@@ -414,7 +423,7 @@ void Connections::giveBackMemory() {
 void Connections::close(std::uint64_t id) {
     const auto found = clients_.find(id);
     Client& client = *found->second;
-    buffered_ -= client.arrival.heldBytes();
+    buffered_ -= client.charged;
     if (!client.counted.empty() && --perAddress_[client.counted] == 0)
         perAddress_.erase(client.counted);
     // Closing the descriptor takes it out of the watch.

@@ -71,6 +71,7 @@ private:
     void startReply(Client& client, std::string reply);
     void collectReplies(Workers& workers);
     void dropLate();
+    void charge(Client& client);
     void keepToBudget();
     void giveBackMemory();
     void close(std::uint64_t id);

@@ -162,6 +162,18 @@ TEST_F(ListenerTest, ACrowdOfBodiesHoldsNoMoreThanTheBudgetAndTheBiggestGoFirst)
     }
 }
 
+TEST_F(ListenerTest, RequestsThatCameAndWentLeaveTheWholeBudgetToTheNext) {
+    listen({.request = {.headBytes = 1024, .bodyBytes = 512}, .bufferedBytes = 4096});
+    for (int count = 0; count < 40; ++count)
+        EXPECT_EQ(bodyOf(sendRaw(url(), "GET /quick HTTP/1.1\r\n\r\n")), "/quick");
+    const Descriptor big =
+        sendRaw(url(), "POST /big HTTP/1.1\r\nContent-Length: 512\r\n\r\n" + std::string(300, 'x'));
+    EXPECT_FALSE(isDroppedWithin(big, 300ms));
+    const std::string rest(212, 'y');
+    ::send(big.number(), rest.data(), rest.size(), MSG_NOSIGNAL);
+    EXPECT_EQ(bodyOf(big), "/big" + std::string(300, 'x') + rest);
+}
+
 TEST_F(ListenerTest, CostlyRequestsWaitInTheirOwnQueueAndAFullOneAnswersAtOnce) {
     listen({.costlyWorkers = 1, .costlyWaiting = 2});
     std::vector<Descriptor> costly;
