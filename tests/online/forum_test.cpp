@@ -113,9 +113,10 @@ TEST_F(Forum, ADayWithoutPostsSaysSoInTheMiddleOfThePageAndAFailureInTheMiddleOf
     EXPECT_NEAR(game.shown<ErrorLayer>().worldFrame().center().y, listMiddle, 1);
 }
 
-// Unlike the rankings' messages, the forum's never wrap, whatever the language and the width of the screen.
-TEST(ForumMessages, StandInOneLine) {
-    for (const auto& [locale, width] : {std::pair{"en", 1080.0F}, {"de", 1440.0F}, {"ru", 1080.0F}}) {
+// Unlike the rankings' messages, the forum's never wrap, and a long one shrinks rather than leave the screen.
+TEST(ForumMessages, StandInOneLineWithinTheScreen) {
+    for (const auto& [locale, width] :
+         {std::pair{"en", 1080.0F}, {"de", 1440.0F}, {"ru", 1080.0F}, {"ja", 1080.0F}, {"ja", 1440.0F}}) {
         Game game = Game::leftWith(Game::sample(), {.visibleWidth = width, .locale = locale});
         game.showBlankPage();
         scriptDailyChallenge(game);
@@ -125,8 +126,11 @@ TEST(ForumMessages, StandInOneLine) {
             open(game, [] { return SdPostAndCommentList::createPostListScene(20240315, true); });
             const std::optional<Shown> message = game.screen().findText(getLocalString(key));
             ASSERT_TRUE(message) << locale << " " << key;
-            EXPECT_EQ(message->frame.height, Typesetter::lineHeight(64))
-                << locale << " " << width << " " << key;
+            const auto where = ::testing::Message() << locale << " " << width << " " << key;
+            EXPECT_LE(message->frame.height, Typesetter::lineHeight(64)) << where;
+            EXPECT_GT(message->frame.height, Typesetter::lineHeight(64) / 2) << where;
+            EXPECT_GE(message->frame.left(), 0) << where;
+            EXPECT_LE(message->frame.right(), width) << where;
         }
     }
 }

@@ -44,7 +44,7 @@ public:
 };
 
 /// The message of an empty or failed list. Placed by its centre, in the middle of the screen at first. It
-/// wraps at half the screen's width, or not at all when it is to be one line.
+/// wraps at half the screen's width, or stands in one line that shrinks only where it would not fit.
 class ErrorLayer : public Layer {
 public:
     explicit ErrorLayer(std::string_view text, bool isOneLine = false);
