@@ -3,6 +3,7 @@
 #include "online/forum/sd_post_and_comment_list.h"
 #include "online/online_fixture.h"
 #include "play/hello_world.h"
+#include "services/text/localizable_util.h"
 #include "ui/widgets/indicators.h"
 
 namespace sudoku::online {
@@ -110,6 +111,28 @@ TEST_F(Forum, ADayWithoutPostsSaysSoInTheMiddleOfThePageAndAFailureInTheMiddleOf
     openPosts();
     ASSERT_TRUE(shows(failureKey));
     EXPECT_NEAR(game.shown<ErrorLayer>().worldFrame().center().y, listMiddle, 1);
+}
+
+// Unlike the rankings' messages, the forum's never wrap, and a long one shrinks rather than leave the screen.
+TEST(ForumMessages, StandInOneLineWithinTheScreen) {
+    for (const auto& [locale, width] :
+         {std::pair{"en", 1080.0F}, {"de", 1440.0F}, {"ru", 1080.0F}, {"ja", 1080.0F}, {"ja", 1440.0F}}) {
+        Game game = Game::leftWith(Game::sample(), {.visibleWidth = width, .locale = locale});
+        game.showBlankPage();
+        scriptDailyChallenge(game);
+        for (const auto& [status, body, key] : {std::tuple{200, forumReply({}, false), "SD_FORUM_LIST_EMPTY"},
+                                                {500, std::string(), failureKey}}) {
+            game.http().reply("sdpostlist", status, body);
+            open(game, [] { return SdPostAndCommentList::createPostListScene(20240315, true); });
+            const std::optional<Shown> message = game.screen().findText(getLocalString(key));
+            ASSERT_TRUE(message) << locale << " " << key;
+            const auto where = ::testing::Message() << locale << " " << width << " " << key;
+            EXPECT_LE(message->frame.height, Typesetter::lineHeight(64)) << where;
+            EXPECT_GT(message->frame.height, Typesetter::lineHeight(64) / 2) << where;
+            EXPECT_GE(message->frame.left(), 0) << where;
+            EXPECT_LE(message->frame.right(), width) << where;
+        }
+    }
 }
 
 TEST_F(Forum, ARefreshDropsThePageInFlight) {

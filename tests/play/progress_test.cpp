@@ -3,6 +3,7 @@
 #include "play/play_fixtures.h"
 #include "play/result/game_result_scene.h"
 #include "services/stats/score_utility.h"
+#include "ui/dialogs/dialog_panel.h"
 
 #include <random>
 
@@ -127,6 +128,16 @@ TEST(NamedSaves, NeedAFreeNameInsideTheFolder) {
     saveAs(game, std::string(300, 'x'));
     EXPECT_TRUE(game.showsTextContaining(getLocalString("Fail")));
     EXPECT_EQ(game.find<SaveDataLayer>(), nullptr);
+}
+
+TEST(NamedSaves, TheDialogStandsAboveTheMiddleWithItsCloseButtonLowUnderIt) {
+    Game game = resuming();
+    game.chooseFromMenu("MENU_TITLE_SAVE");
+    const Rect box = game.shown<DialogPanel>().box()->worldFrame();
+    const Rect close = game.screen().findPicture("dlg-close.png").value().frame;
+    EXPECT_EQ(box.center().y, visibleSize().height / 2 + 250);
+    EXPECT_EQ(close.center().y, box.center().y - std::floor(box.height / 2) - 200 - 130);
+    EXPECT_EQ(close.center().x, visibleSize().width / 2);
 }
 
 TEST(NamedSaves, BecomeTheMainPagesGameWithARunningClockEvenAfterAWin) {

@@ -62,14 +62,22 @@ bool Drawing::looksLike(const Drawing& other) const {
            color == other.color && part == other.part && source == other.source && scale == other.scale;
 }
 
-void FrameRecord::add(const Drawing& drawing) {
-    hasOverlay_ = hasOverlay_ || drawing.kind == Drawing::Kind::BeginOverlay;
-    drawings_.push_back(drawing);
-}
-
-void FrameRecord::clear() {
+void FrameRecord::begin(const PixelRect& screen) {
     drawings_.clear();
     hasOverlay_ = false;
+    setClip(screen);
+}
+
+// The renderer clips to at least one pixel, so a drawing may reach that far.
+void FrameRecord::setClip(const PixelRect& clip) {
+    clip_ = {clip.x, clip.y, std::max(clip.width, 1), std::max(clip.height, 1)};
+}
+
+void FrameRecord::add(Drawing drawing, const PixelRect& ink) {
+    hasOverlay_ = hasOverlay_ || drawing.kind == Drawing::Kind::BeginOverlay;
+    drawing.clip = clip_;
+    drawing.reach = ink.intersection(clip_);
+    drawings_.push_back(drawing);
 }
 
 // Drawings that both frames made in the same order are paired off; each pixel that no other drawing

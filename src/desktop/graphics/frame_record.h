@@ -7,6 +7,8 @@
 
 namespace sudoku {
 
+struct Stamp;
+
 /// One drawing of a frame, in the pixels of the output, with everything that decides how it looks.
 struct Drawing {
     enum class Kind { Fill, Picture, Text, BeginOverlay, EndOverlay };
@@ -22,16 +24,23 @@ struct Drawing {
     /// Which picture or text; two drawings of the same one look the same.
     std::uintptr_t source = 0;
     float scale = 0;
+    /// What a picture or a text draws. It may be gone once the frame is over: only its own frame paints it.
+    const Stamp* stamp = nullptr;
 
     bool looksLike(const Drawing& other) const;
 };
 
-/// What a frame drew, in order. Set against the frame before, it tells where the two may differ: outside
-/// those areas every pixel sees the same drawings in the same order, so it keeps its colour.
+/// What a frame drew, in order, each drawing under the clip that was set when it came. Set against the frame
+/// before, it tells where the two may differ: outside those areas every pixel sees the same drawings in the
+/// same order, so it keeps its colour.
 class FrameRecord {
 public:
-    void add(const Drawing& drawing);
-    void clear();
+    /// Empties the record for a new frame, which is clipped to `screen` until it sets a clip of its own.
+    void begin(const PixelRect& screen);
+    void setClip(const PixelRect& clip);
+    const PixelRect& clip() const { return clip_; }
+    /// Notes the drawing down under the clip; `ink` holds every pixel that it may touch.
+    void add(Drawing drawing, const PixelRect& ink);
     const std::vector<Drawing>& drawings() const { return drawings_; }
 
     /// The areas to draw again within `screen`, or nothing when the whole screen had better be drawn.
@@ -40,6 +49,7 @@ public:
 
 private:
     std::vector<Drawing> drawings_;
+    PixelRect clip_;
     bool hasOverlay_ = false;
 };
 

@@ -42,6 +42,7 @@ struct PixelRect {
 };
 
 /// A picture file; one pixel is one design unit. A missing one has no size and draws nothing.
+/// It is known by its address, which stands for pixels that never change.
 struct Picture {
     std::string path;
     Size size;
@@ -54,7 +55,8 @@ class PictureCache {
 public:
     virtual ~PictureCache() = default;
 
-    /// The reference is good for as long as the cache.
+    /// The reference is good for as long as the cache, and its pixels stay as they are: a picture that
+    /// could change would need a path of its own for each of its versions.
     virtual const Picture& get(const std::string& path) = 0;
     /// Decodes the picture in the background, ahead of its first drawing.
     virtual void preload(const std::string& path) = 0;
@@ -94,7 +96,7 @@ struct TextSpec {
 struct TextBlock {
     TextSpec spec;
     Size size;
-    /// Never used for another block.
+    /// Never used for another block, so a canvas may know the block's pixels by it.
     std::uint64_t id = 0;
 };
 
@@ -113,7 +115,8 @@ public:
     virtual std::size_t offsetAt(const TextSpec& spec, Point fromTopLeft) = 0;
 };
 
-/// What a frame is drawn on.
+/// What a frame is drawn on. Two drawings of the same picture, or of the same text block, with the same
+/// measures give the same pixels: a canvas may keep those as textures, and skip them where nothing changed.
 class Canvas {
 public:
     virtual ~Canvas() = default;

@@ -27,6 +27,7 @@ SdPostAndCommentList::SdPostAndCommentList(std::string_view title) {
 
 PagedList* SdPostAndCommentList::addList(const Rect& frame, ListSource source) {
     source.emptyTextKey = "SD_FORUM_LIST_EMPTY";
+    source.saysStatusInOneLine = true;
     source.highlightsRows = true;
     source.skipsEmptyPages = true;
     list_ = add<PagedList>(frame, std::move(source));

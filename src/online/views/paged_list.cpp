@@ -23,7 +23,7 @@ PagedList::PagedList(const Rect& frame, ListSource source)
     : source_(std::move(source)),
       task_(source_.tagPrefix),
       table_(add<TableView>(frame.size(), static_cast<TableSource&>(*this))),
-      message_(add<ErrorLayer>(failureText())),
+      message_(add<ErrorLayer>(failureText(), source_.saysStatusInOneLine)),
       firstPageSpinner_(add<WaitLayer>()),
       nextPageSpinner_(add<LoadingLayer>()) {
     table_->setPosition(frame.origin());

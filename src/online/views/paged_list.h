@@ -39,6 +39,8 @@ struct ListSource {
     std::function<std::optional<ListPage<ListRow>>(const HttpReply&, int page)> read;
     /// The key of the text that an empty list shows; null for none.
     const char* emptyTextKey = nullptr;
+    /// Whether that text and the failure stand in one line, however long, and do not wrap.
+    bool saysStatusInOneLine = false;
     bool highlightsRows = false;
     /// Whether a later page without entries counts as read. Otherwise it is asked for again.
     bool skipsEmptyPages = false;

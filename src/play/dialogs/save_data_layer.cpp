@@ -19,6 +19,9 @@ constexpr float roomForKeyboard = 250;
 constexpr Size fieldSize{DialogPanel::standardTextWidth, 130};
 constexpr Size editBoxSize{fieldSize.width, 90};
 constexpr float nameFontSize = 60;
+// Unlike in the other dialogs, the close button's centre, and not its top edge, lies the usual gap and a
+// whole button's height under the box.
+constexpr float closeButtonGap = DialogPanel::closeButtonGap + DialogPanel::closeButtonSize.height / 2;
 
 } // namespace
 
@@ -35,7 +38,7 @@ SaveDataLayer::SaveDataLayer(std::string_view title, std::string_view message, s
     panel->stack(makeNameField(), DialogPanel::messageGap);
     panel->addMessage(message);
     panel->addTitle(title, ColorDef::getDialogTitleColor);
-    panel->addCloseButton([this] { exitButtonClicked(); });
+    panel->addCloseButton([this] { exitButtonClicked(); }, closeButtonGap);
 }
 
 Ref<SaveDataLayer> SaveDataLayer::create(SaveDataDelegate* delegate) {

@@ -11,7 +11,6 @@ constexpr float buttonHeight = 175;
 constexpr float buttonFontSize = 72;
 constexpr float lineThickness = 3;
 constexpr float messageFontSize = 58;
-constexpr Size closeButtonSize{130, 130};
 
 // With texts of this height the box and its close button still fit on the screen.
 constexpr float maxMessageHeight = 1000;

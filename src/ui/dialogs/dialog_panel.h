@@ -21,6 +21,7 @@ public:
     static constexpr float messageGap = 80;
     static constexpr float titleGap = 92;
     static constexpr float closeButtonGap = 200;
+    static constexpr Size closeButtonSize{130, 130};
 
     struct Measures {
         float width = standardWidth;

@@ -97,8 +97,11 @@ LoadingLayer::LoadingLayer() : ThemedColorLayer(ColorDef::getMainPageHeaderBackC
     alignCenterY(spinner, height() / 2);
 }
 
-ErrorLayer::ErrorLayer(std::string_view text)
-    : messageLabel_(addMessage(*this, text, visibleSize().width / 2)) {
+ErrorLayer::ErrorLayer(std::string_view text, bool isOneLine)
+    : messageLabel_(addMessage(*this, text, isOneLine ? 0 : visibleSize().width / 2)) {
+    // One line keeps its size where it fits; a long translation on a narrow window shrinks to stay whole.
+    if (isOneLine)
+        messageLabel_->shrinkToFit({visibleSize().width - 2 * errorMargin, 0});
     placeMidScreen(*this,
                    {messageLabel_->width() + 2 * errorMargin, messageLabel_->height() + 2 * errorMargin});
     centerInParent(messageLabel_);

@@ -43,10 +43,11 @@ public:
     static Ref<LoadingLayer> create() { return make<LoadingLayer>(); }
 };
 
-/// The message of an empty or failed list. Placed by its centre, in the middle of the screen at first.
+/// The message of an empty or failed list. Placed by its centre, in the middle of the screen at first. It
+/// wraps at half the screen's width, or stands in one line that shrinks only where it would not fit.
 class ErrorLayer : public Layer {
 public:
-    explicit ErrorLayer(std::string_view text);
+    explicit ErrorLayer(std::string_view text, bool isOneLine = false);
     static Ref<ErrorLayer> createLayer(std::string_view text) { return make<ErrorLayer>(text); }
 
     void setText(std::string_view text) { messageLabel_->setText(text); }
