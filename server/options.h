@@ -23,9 +23,10 @@ struct Options {
     std::string address = "127.0.0.1";
     /// 0 takes any free port.
     int port = 0;
-    /// When named, the server listens on this local socket in place of the address and port, and nobody but
-    /// its own user can connect: the way for a server that is one player's alone.
-    std::string localSocket;
+    /// Whether it listens on the address and port. One that does not is reached only through
+    /// GameServer::answer, from its own process, so that nothing else on the machine can reach it or pose as
+    /// it: the way for a server that is one player's alone.
+    bool listens = true;
 
     /// Whether a damaged database is moved aside for an empty one. Right inside the game, where nobody would
     /// repair it; wrong for a server that holds other people's accounts.
