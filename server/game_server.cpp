@@ -9,41 +9,36 @@
 namespace sudoku::server {
 namespace {
 
-std::string urlOf(const Options& options, const Listener& listener) {
-    if (!listener.isListening())
-        return "";
-    // The host is a mere name here: the transport that knows of the socket connects to it.
-    if (!options.localSocket.empty())
+std::string urlOf(const Options& options, const std::optional<Listener>& listener) {
+    if (!listener)
         return fmt::format("http://localhost{}", pathPrefix);
+    if (!listener->isListening())
+        return "";
     const std::string& address = options.address;
     const bool isIpv6 = address.find(':') != std::string::npos;
-    return fmt::format("http://{}:{}{}", isIpv6 ? "[" + address + "]" : address, *listener.port(),
+    return fmt::format("http://{}:{}{}", isIpv6 ? "[" + address + "]" : address, *listener->port(),
                        pathPrefix);
-}
-
-std::string whereOf(const Options& options) {
-    return options.localSocket.empty() ? fmt::format("{} port {}", options.address, options.port)
-                                       : options.localSocket;
 }
 
 } // namespace
 
 struct GameServer::Parts {
-    explicit Parts(Options options)
-        : context(std::move(options), stop.get_token()),
-          listener({.address = context.options.address,
-                    .port = context.options.port,
-                    .localSocket = context.options.localSocket,
-                    .proxies = context.options.proxies},
-                   {.answer = [this](const Request& request) { return route(context, request); },
-                    .isCostly = isCostly,
-                    .busy = busyReply}),
-          baseUrl(urlOf(context.options, listener)) {}
+    explicit Parts(Options options) : context(std::move(options), stop.get_token()) {
+        if (context.options.listens)
+            listener.emplace(
+                Endpoint{.address = context.options.address,
+                         .port = context.options.port,
+                         .proxies = context.options.proxies},
+                Service{.answer = [this](const Request& request) { return route(context, request); },
+                        .isCostly = isCostly,
+                        .busy = busyReply});
+        baseUrl = urlOf(context.options, listener);
+    }
 
     std::stop_source stop;
     Context context;
     // Ends before the context, and waits for the requests that use it.
-    Listener listener;
+    std::optional<Listener> listener;
     std::string baseUrl;
 };
 
@@ -57,14 +52,16 @@ const std::string& GameServer::baseUrl() const {
     return parts_->baseUrl;
 }
 
-const std::string& GameServer::localSocket() const {
-    return parts_->listener.localSocket();
+Reply GameServer::answer(const Request& request) {
+    return route(parts_->context, request);
 }
 
 std::optional<std::string> GameServer::findProblem() {
     const Options& options = parts_->context.options;
-    if (!parts_->listener.isListening())
-        return fmt::format("cannot listen on {}: {}", whereOf(options), parts_->listener.failure());
+    const std::optional<Listener>& listener = parts_->listener;
+    if (listener && !listener->isListening())
+        return fmt::format("cannot listen on {} port {}: {}", options.address, options.port,
+                           listener->failure());
     try {
         parts_->context.database.open();
         return std::nullopt;

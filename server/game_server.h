@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/http/message.h"
 #include "server/options.h"
 
 #include <memory>
@@ -8,21 +9,22 @@
 
 namespace sudoku::server {
 
-/// The game server: accounts, rankings, the forum, daily puzzles and trophy packs over HTTP. It serves from
-/// its construction to its destruction, and both are quick: the constructor only binds its socket, the
-/// database opens with the first request that needs it, and the destructor cuts short whatever is under way.
-/// Until its first request it is one sleeping thread.
+/// The game server: accounts, rankings, the forum, daily puzzles and trophy packs over HTTP, or inside its
+/// own process. It serves from its construction to its destruction, and both are quick: the constructor only
+/// binds its socket, if it listens at all, the database opens with the first request that needs it, and the
+/// destructor cuts short whatever is under way. Until its first request it is one sleeping thread, or none.
 class GameServer {
 public:
     explicit GameServer(Options options);
     ~GameServer();
 
-    /// "http://ADDRESS:PORT/myweb/", or "http://localhost/myweb/" on a local socket; empty when it could not
-    /// listen.
+    /// "http://ADDRESS:PORT/myweb/"; "http://localhost/myweb/", a mere name, for one that does not listen;
+    /// empty when it could not listen.
     const std::string& baseUrl() const;
-    /// The name by which this process reaches the local socket, when it listens on one: the transport
-    /// connects to it under the base URL.
-    const std::string& localSocket() const;
+
+    /// Runs the request inside this process, as if it had come from the local player. Called on several
+    /// threads at a time, and never after the server has begun to go.
+    Reply answer(const Request& request);
 
     /// One line on why the server cannot work, if it cannot. Opens the database on the caller's thread.
     std::optional<std::string> findProblem();

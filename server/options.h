@@ -24,9 +24,10 @@ struct Options {
     std::string address = "127.0.0.1";
     /// 0 takes any free port.
     int port = 0;
-    /// When named, the server listens on this local socket in place of the address and port, and nobody but
-    /// its own user can connect: the way for a server that is one player's alone.
-    std::string localSocket;
+    /// Whether it listens on the address and port. One that does not is reached only through
+    /// GameServer::answer, from its own process, so that nothing else on the machine can reach it or pose as
+    /// it: the way for a server that is one player's alone.
+    bool listens = true;
     /// Proxies in front of the server, which name each player in X-Forwarded-For. Nobody else is believed.
     std::vector<std::string> proxies;
 

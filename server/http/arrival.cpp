@@ -43,20 +43,7 @@ int hexValue(char c) {
     return -1;
 }
 
-std::multimap<std::string, std::string> queryOf(std::string_view query) {
-    std::multimap<std::string, std::string> fields;
-    for (const std::string& pair : splitText(query, "&")) {
-        const std::size_t equals = pair.find('=');
-        std::string name = decodedUrl(std::string_view(pair).substr(0, equals), true);
-        if (!name.empty())
-            fields.emplace(std::move(name),
-                           equals == std::string::npos ? "" : decodedUrl(pair.substr(equals + 1), true));
-    }
-    return fields;
-}
-
-} // namespace
-
+/// The text with each %XX turned into its byte, and each '+' into a blank when `isQuery`.
 std::string decodedUrl(std::string_view text, bool isQuery) {
     std::string decoded;
     decoded.reserve(text.size());
@@ -71,6 +58,27 @@ std::string decodedUrl(std::string_view text, bool isQuery) {
         }
     }
     return decoded;
+}
+
+std::multimap<std::string, std::string> queryOf(std::string_view query) {
+    std::multimap<std::string, std::string> fields;
+    for (const std::string& pair : splitText(query, "&")) {
+        const std::size_t equals = pair.find('=');
+        std::string name = decodedUrl(std::string_view(pair).substr(0, equals), true);
+        if (!name.empty())
+            fields.emplace(std::move(name),
+                           equals == std::string::npos ? "" : decodedUrl(pair.substr(equals + 1), true));
+    }
+    return fields;
+}
+
+} // namespace
+
+void readTarget(std::string_view target, Request& request) {
+    const std::size_t question = target.find('?');
+    request.path = decodedUrl(target.substr(0, question), false);
+    request.query = question == std::string_view::npos ? std::multimap<std::string, std::string>{}
+                                                       : queryOf(target.substr(question + 1));
 }
 
 Arrival::State Arrival::add(std::string_view bytes) {
@@ -175,10 +183,7 @@ bool Arrival::readRequestLine(std::string_view line) {
         request_.method = Method::Post;
     else
         return false;
-    const std::size_t question = target.find('?');
-    request_.path = decodedUrl(target.substr(0, question), false);
-    if (question != std::string::npos)
-        request_.query = queryOf(target.substr(question + 1));
+    readTarget(target, request_);
     return true;
 }
 

@@ -56,7 +56,8 @@ private:
     std::vector<std::string> forwarded_;
 };
 
-/// The text with each %XX turned into its byte, and each '+' into a blank when `isQuery`.
-std::string decodedUrl(std::string_view text, bool isQuery);
+/// Reads a request's target, "/PATH?QUERY", into its path and query, each %XX as its byte and, in the
+/// query, each '+' as a blank. Of a key given twice, both are kept in their order.
+void readTarget(std::string_view target, Request& request);
 
 } // namespace sudoku::server

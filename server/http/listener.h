@@ -12,12 +12,10 @@
 
 namespace sudoku::server {
 
-/// Where a server listens: a local socket when one is named, else a TCP address and port (0 for any free
-/// one).
+/// Where a server listens: a TCP address and port (0 for any free one).
 struct Endpoint {
     std::string address;
     int port = 0;
-    std::string localSocket;
     /// The addresses of proxies whose X-Forwarded-For names their players; nobody else's is believed.
     std::vector<std::string> proxies;
     Connections::Limits limits;
@@ -36,20 +34,14 @@ public:
     bool isListening() const { return listening_.isOpen(); }
     /// The TCP port, once listening on one.
     std::optional<int> port() const { return port_; }
-    /// The name by which this process reaches its local socket, once listening on one; a deep one is
-    /// reached through its folder's descriptor, by a name that only this process can use.
-    const std::string& localSocket() const { return localSocket_; }
     /// Why it is not listening.
     const std::string& failure() const { return failure_; }
 
 private:
     Descriptor listenOn(const Endpoint& endpoint);
-    Descriptor listenLocallyAt(const std::string& path);
 
     ClientAddress addresses_;
     std::optional<int> port_;
-    std::optional<Descriptor> socketFolder_;
-    std::string localSocket_;
     std::string failure_;
     Descriptor listening_;
     std::unique_ptr<Connections> clients_;

@@ -21,8 +21,6 @@ struct Transfer {
     HttpRequest request;
     std::stop_token cancellation;
     HttpTransport::Completion completion;
-    /// Empty but for the built-in server.
-    std::string localSocket;
     std::string body;
     Owned<curl_slist, curl_slist_free_all> headers;
     Owned<CURL, curl_easy_cleanup> handle;
@@ -59,13 +57,8 @@ void configure(Transfer& transfer) {
     curl_easy_setopt(handle, CURLOPT_TIMEOUT, static_cast<long>(request.totalTimeoutSeconds));
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, receive);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer.body);
-    if (isLoopback(request.url) || !transfer.localSocket.empty())
+    if (isLoopback(request.url))
         curl_easy_setopt(handle, CURLOPT_PROXY, "");
-    if (!transfer.localSocket.empty()) {
-        curl_easy_setopt(handle, CURLOPT_UNIX_SOCKET_PATH, transfer.localSocket.c_str());
-        // Anywhere it pointed would be reached through the same socket.
-        curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 0L);
-    }
     for (const std::string& header : request.headers)
         transfer.headers.reset(curl_slist_append(transfer.headers.release(), header.c_str()));
     curl_easy_setopt(handle, CURLOPT_HTTPHEADER, transfer.headers.get());
@@ -147,7 +140,7 @@ private:
     std::jthread thread_;
 };
 
-CurlTransport::CurlTransport(LocalServer localServer) : localServer_(std::move(localServer)) {}
+CurlTransport::CurlTransport() = default;
 CurlTransport::~CurlTransport() = default;
 
 void CurlTransport::send(HttpRequest request, std::stop_token cancellation, Completion completion) {
@@ -155,10 +148,8 @@ void CurlTransport::send(HttpRequest request, std::stop_token cancellation, Comp
         [[maybe_unused]] static const CURLcode libraryState = curl_global_init(CURL_GLOBAL_DEFAULT);
         pump_ = std::make_unique<Pump>();
     }
-    const bool isLocal = !localServer_.url.empty() && request.url.starts_with(localServer_.url);
-    pump_->add(
-        std::make_unique<Transfer>(Transfer{std::move(request), std::move(cancellation),
-                                            std::move(completion), isLocal ? localServer_.socket : ""}));
+    pump_->add(std::make_unique<Transfer>(
+        Transfer{std::move(request), std::move(cancellation), std::move(completion)}));
 }
 
 } // namespace sudoku

@@ -3,30 +3,21 @@
 #include "engine/platform/http.h"
 
 #include <memory>
-#include <string>
 
 namespace sudoku {
 
 /// HTTP through libcurl, all requests side by side on one thread that starts with the first. It speaks only
 /// http and https, verifies certificates, gives up on a server that keeps silent for the request's read
-/// time-out or sends a reply over 16 MB, and abandons what is in flight when it goes. Requests to the
-/// built-in server go through its local socket.
+/// time-out or sends a reply over 16 MB, and abandons what is in flight when it goes.
 class CurlTransport : public HttpTransport {
 public:
-    /// A server on a local socket, and the start of the URLs that go to it.
-    struct LocalServer {
-        std::string url;
-        std::string socket;
-    };
-
-    explicit CurlTransport(LocalServer localServer = {});
+    CurlTransport();
     ~CurlTransport() override;
 
     void send(HttpRequest request, std::stop_token cancellation, Completion completion) override;
 
 private:
     class Pump;
-    LocalServer localServer_;
     std::unique_ptr<Pump> pump_;
 };
 

@@ -9,14 +9,24 @@ namespace sudoku {
 /// The resources that were built or installed with the running program, ending in a slash. Throws StartError.
 std::string findResourceFolder();
 
-/// Makes the data folder, for its owner's eyes only, and keeps a second copy of the game out of it for as
-/// long as it lives: two would overwrite each other's progress. Throws StartError.
-class DataFolderLock {
+/// The data folder, checked at start before anything is written there, and kept from a second copy of the
+/// game for as long as this lives: two would overwrite each other's progress. The folder is made when
+/// missing, must be the player's own, and is closed to everybody else. Inside it, a link or another account's
+/// entry where the game keeps its own is moved aside to "NAME.foreign", never followed, and the sockets of
+/// older versions are removed. Throws StartError.
+class DataFolder {
 public:
-    explicit DataFolderLock(const std::string& folder);
+    /// `path` ends in a slash.
+    explicit DataFolder(const std::string& path);
+
+    /// Where the folder is, without links, ending in a slash. The game keeps to it, so a link on the way
+    /// there that is changed later leads it nowhere else.
+    const std::string& path() const { return path_; }
 
 private:
-    Descriptor file_;
+    std::string path_;
+    Descriptor folder_;
+    Descriptor lock_;
 };
 
 /// Throws StartError when the file is there but the game may not read it. Such a file is not damaged, and

@@ -8,7 +8,10 @@
 #include "desktop/system_clock.h"
 #include "engine/data/log.h"
 #include "engine/runtime.h"
+#include "server/built_in_transport.h"
 #include "server/game_server.h"
+
+#include <sys/stat.h>
 
 #include <cstdlib>
 
@@ -18,31 +21,31 @@ namespace {
 // Each of these outlives the ones after it, and the runtime, which shuts the game down, goes first.
 void play(const LaunchOptions& options) {
     const std::string resources = findResourceFolder();
-    const DataFolderLock lock(options.dataFolder);
-    requireReadable(options.dataFolder + std::string(userDataFileName));
+    const DataFolder data(options.dataFolder);
+    requireReadable(data.path() + std::string(userDataFileName));
     Window window(options.window);
 
-    // The built-in server listens on a socket in the private data folder, so it is its own player's alone.
-    const std::string serverFolder = options.dataFolder + "server";
+    // The built-in server answers inside this process and listens nowhere, so it is its own player's alone.
     std::optional<server::GameServer> builtInServer;
     if (options.serverUrl.empty())
-        builtInServer.emplace(
-            server::Options{.dataFolder = serverFolder, .localSocket = serverFolder + "/server.sock"});
+        builtInServer.emplace(server::Options{.dataFolder = data.path() + "server", .listens = false});
 
     const UserLanguage language = languageOfEnvironment(std::getenv);
     SystemClock clock;
     DesktopHost host(window, language);
     MixerSound sound(resources, [&clock] { return clock.steadySeconds(); });
-    CurlTransport http(
-        builtInServer ? CurlTransport::LocalServer{builtInServer->baseUrl(), builtInServer->localSocket()}
-                      : CurlTransport::LocalServer{});
+    CurlTransport network;
+    std::optional<server::BuiltInTransport> builtInTransport;
+    if (builtInServer)
+        builtInTransport.emplace(*builtInServer, network);
+    HttpTransport& http = builtInTransport ? static_cast<HttpTransport&>(*builtInTransport) : network;
     PictureFiles pictures(resources);
     PangoTypesetter typesetter(resources, language.name);
     SdlCanvas canvas(window.renderer(), pictures, typesetter);
     window.setIcon(*pictures.pixelsOf("image/default/splash-icon.png"));
 
     Runtime game({clock, host, sound, http, pictures, typesetter, window, MainLoop::wake},
-                 {window.visibleSize().width, resources, options.dataFolder,
+                 {window.visibleSize().width, resources, data.path(),
                   builtInServer ? builtInServer->baseUrl() : options.serverUrl});
     logLine(LogLevel::Debug, "main", "launch");
     game.launch(std::make_unique<GameApplication>());
@@ -53,6 +56,8 @@ void play(const LaunchOptions& options) {
 } // namespace sudoku
 
 int main(int argc, char** argv) {
+    // Whatever the game and its libraries make is the player's alone, the server's database included.
+    ::umask(077);
     try {
         sudoku::deferQuitSignals();
         if (const auto options = sudoku::parseOptions(argc, argv))

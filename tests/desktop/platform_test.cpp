@@ -5,6 +5,7 @@
 #include "desktop/user_language.h"
 #include "desktop/window.h"
 #include "driver/empty_application.h"
+#include "server/built_in_transport.h"
 #include "server/game_server.h"
 #include "services/text/localizable_util.h"
 #include "support/program.h"
@@ -168,9 +169,13 @@ protected:
     }
 
     HttpResponse fetch(const HttpRequest& request, std::chrono::seconds limit = std::chrono::minutes(1)) {
+        return fetchThrough(*transport, request, limit);
+    }
+
+    static HttpResponse fetchThrough(HttpTransport& through, const HttpRequest& request,
+                                     std::chrono::seconds limit = std::chrono::minutes(1)) {
         const auto reply = std::make_shared<std::promise<HttpResponse>>();
-        transport->send(request, {},
-                        [reply](HttpResponse response) { reply->set_value(std::move(response)); });
+        through.send(request, {}, [reply](HttpResponse response) { reply->set_value(std::move(response)); });
         auto future = reply->get_future();
         if (future.wait_for(limit) != std::future_status::ready) {
             ADD_FAILURE() << "no end to " << request.url;
@@ -238,15 +243,88 @@ TEST_F(Curl, ASilentServerHoldsUpNeitherOtherRequestsNorTheShutdown) {
     EXPECT_FALSE(wasAnswered);
 }
 
-TEST_F(Curl, ReachesTheBuiltInServerThroughItsSocketAndAllOthersAsBefore) {
+// The built-in server's requests never leave the process: there is no socket that anybody else could take.
+TEST_F(Curl, HandsTheBuiltInServersRequestsToItInsideTheProcessAndAllOthersOn) {
     const TemporaryFolder folder;
-    const std::string socket = folder.path() + "/server.sock";
-    const server::GameServer builtIn({.dataFolder = folder.path(), .localSocket = socket});
-    transport.emplace(CurlTransport::LocalServer{builtIn.baseUrl(), socket});
-    const HttpResponse clock = fetch({.url = builtIn.baseUrl() + "clock.action"});
+    server::GameServer builtIn({.dataFolder = folder.path() + "/in", .listens = false});
+    const server::GameServer shared({.dataFolder = folder.path() + "/shared"});
+    std::optional<server::BuiltInTransport> both(std::in_place, builtIn, *transport);
+    const auto get = [&](const std::string& url) { return fetchThrough(*both, {.url = url}); };
+
+    const HttpResponse clock = get(builtIn.baseUrl() + "clock.action");
     EXPECT_EQ(clock.status, 200);
     EXPECT_THAT(clock.body, testing::StartsWith(R"({"status":"0","data":")"));
-    EXPECT_EQ(fetch({HttpRequest::Method::Post, base + "/echo", {"X-Name: n"}, "!"}).body, "n!");
+    EXPECT_EQ(get(builtIn.baseUrl() + "nothing.action").status, 404);
+    // A pack is binary, and the same from every server.
+    const std::string pack = "upload/get.action?name=moresudoku%2Feasy%2F1.sd.zip";
+    const HttpResponse inside = get(builtIn.baseUrl() + pack);
+    EXPECT_EQ(inside.status, 200);
+    EXPECT_THAT(inside.body, testing::HasSubstr(std::string(1, '\0')));
+    EXPECT_EQ(inside.body, get(shared.baseUrl() + pack).body);
+
+    // "~~~" is "fn5+" in Base64, which a query must carry escaped, as "+" stands for a blank. Each server
+    // reads the game's requests alike, whether they come over the wire or not.
+    for (const std::string& server : {builtIn.baseUrl(), shared.baseUrl()}) {
+        const HttpResponse joined = fetchThrough(
+            *both,
+            {HttpRequest::Method::Post,
+             server + "sdregister.action?easy=0&normal=0&hard=0&r1=0&r2=0&r3=0&r4=0&t=sdtrophyguanka",
+             {"Content-Type: application/json; charset=utf-8"},
+             R"({"name":"fn5+","pwd":"b3BlbiBzZXNhbWU=","head":"3","nick":"","country":"44","gender":"-1",)"
+             R"("age":"-1","guanka":"0","score":"0","complete":"1 2 3 4 5 6",)"
+             R"("besttime":"10 20 30 40 50 60","avgtime":"11 21 31 41 51 61"})"});
+        EXPECT_THAT(joined.body, testing::StartsWith(R"({"status":"0")")) << server;
+    }
+    const std::pair<std::string, std::string> names[] = {{"fn5%2B", R"({"status":"1"})"},
+                                                         {"fn5+", R"({"status":"2"})"}};
+    for (const auto& [name, status] : names) {
+        const std::string query = "exist.action?username=" + name;
+        EXPECT_EQ(get(builtIn.baseUrl() + query).body, status) << name;
+        EXPECT_EQ(get(shared.baseUrl() + query).body, status) << name;
+    }
+    EXPECT_EQ(fetchThrough(*both, {HttpRequest::Method::Post, base + "/echo", {"X-Name: n"}, "!"}).body,
+              "n!");
+
+    // One cancelled before it runs is dropped, and none is left running when the transport goes.
+    std::stop_source cancelled;
+    cancelled.request_stop();
+    std::atomic<bool> wasAnswered = false;
+    both->send({.url = builtIn.baseUrl() + "clock.action"}, cancelled.get_token(),
+               [&](const HttpResponse&) { wasAnswered = true; });
+    both.reset();
+    EXPECT_FALSE(wasAnswered);
+}
+
+TEST(BuiltInTransport, ReadsTheQueryAsAServerReadsItOffTheWire) {
+    struct Case {
+        std::string url;
+        std::string path;
+        std::multimap<std::string, std::string> query;
+    };
+    const std::string base = "http://localhost/myweb/";
+    const Case cases[] = {
+        {base + "clock.action", "/myweb/clock.action", {}},
+        {base + "exist.action?username=fn5%2B%2F%3D%3d", "/myweb/exist.action", {{"username", "fn5+/=="}}},
+        {base + "a.action?x=1+2&y=%E6%95%B0%20&x=3",
+         "/myweb/a.action",
+         {{"x", "1 2"}, {"y", "数 "}, {"x", "3"}}},
+        {base + "a.action?empty=&flag&&p%2Bq=%zz%4",
+         "/myweb/a.action",
+         {{"empty", ""}, {"flag", ""}, {"p+q", "%zz%4"}}},
+        {base + "upload/get%2Eaction?name=a+b#part", "/myweb/upload/get.action", {{"name", "a b"}}},
+        {base + "a+b%20c.action", "/myweb/a+b c.action", {}},
+    };
+    for (const Case& expected : cases) {
+        const server::Request request = server::requestOf({.url = expected.url});
+        EXPECT_EQ(request.method, server::Method::Get) << expected.url;
+        EXPECT_EQ(request.path, expected.path) << expected.url;
+        EXPECT_EQ(request.query, expected.query) << expected.url;
+        EXPECT_EQ(request.address, "") << expected.url;
+    }
+    const server::Request post = server::requestOf(
+        {HttpRequest::Method::Post, base + "sdlogin.action?t=x", {}, std::string("{\0}", 3)});
+    EXPECT_EQ(post.method, server::Method::Post);
+    EXPECT_EQ(post.body, std::string("{\0}", 3));
 }
 
 } // namespace

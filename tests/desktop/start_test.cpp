@@ -62,6 +62,27 @@ TEST(Start, StopsAtAPlayerFileItMayNotReadAndKeepsIt) {
     EXPECT_FALSE(fs::exists(userData + ".damaged"));
 }
 
+// Another account could read what the game wrote there, or put its own server in the way.
+TEST(Start, RefusesADataFolderOfAnotherAccountAndWritesNothingThere) {
+    const TemporaryFolder folder;
+    const std::string theirs = folder.path() + "/theirs";
+    ASSERT_TRUE(files::makeFolders(theirs + "/RootDirectory"));
+    fs::permissions(theirs, fs::perms::all);
+    std::vector<std::string> command{
+        "env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", builtProgram("sudoku"), "--data-dir", theirs};
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(theirs.c_str(), 65534, 65534), 0);
+    } else {
+        command.back() = "/";
+    }
+    expectRefusal(command, command.back() + " belongs to another account");
+    EXPECT_EQ(fs::status(theirs).permissions(), fs::perms::all);
+    std::vector<std::string> entries;
+    for (const auto& entry : fs::recursive_directory_iterator(theirs))
+        entries.push_back(entry.path().filename().string());
+    EXPECT_EQ(entries, std::vector<std::string>{"RootDirectory"});
+}
+
 TEST(Start, KeepsItsDataFolderToItselfAndLeavesOnAnInterrupt) {
     const TemporaryFolder parent;
     const std::string folder = parent.path() + "/new/data";

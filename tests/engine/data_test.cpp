@@ -116,6 +116,30 @@ TEST(Files, AFolderThatMayNotBeWrittenIsNoPermission) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
+// Progress is nobody else's to read, even where a folder lets them in or is theirs. Root reads anything, so a
+// child process that is nobody tries it.
+TEST(Files, AWrittenFileIsItsOwnersAlone) {
+    const TemporaryFolder folder;
+    const std::string path = folder.path() + "/lastgame.plist";
+    fs::permissions(folder.path(), fs::perms::all);
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(folder.path().c_str(), 65534, 65534), 0);
+    }
+    ASSERT_TRUE(files::write(path, "old") && files::write(path, "new"));
+    EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    if (::geteuid() != 0)
+        return;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setresgid(65534, 65534, 65534) != 0 || ::setresuid(65534, 65534, 65534) != 0)
+            ::_exit(2);
+        ::_exit(files::read(path) ? 1 : 0);
+    }
+    int status = -1;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
 TEST(UserData, SurvivesARestartAndConvertsOnReading) {
     const TemporaryFolder folder;
     const std::string path = folder.path() + "/data";

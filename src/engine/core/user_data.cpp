@@ -52,9 +52,8 @@ void UserData::setText(std::string_view key, std::string_view value) {
 bool UserData::flush() {
     const auto guard = lock();
     isFileInTheWay_ = isFileInTheWay_ && !files::moveAside(path_);
-    // Only its owner may read the file: it holds the login token.
     if (hasChanges_ && !isFileInTheWay_)
-        hasChanges_ = !files::write(path_, values_.toXml(), files::Access::OwnerOnly);
+        hasChanges_ = !files::write(path_, values_.toXml());
     return !hasChanges_;
 }
 

@@ -7,7 +7,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <filesystem>
 #include <mutex>
@@ -56,9 +55,7 @@ bool fail(const std::string& path) {
     return false;
 }
 
-bool writeSynced(const fs::path& path, std::string_view bytes, Access access) {
-    const mode_t mode = access == Access::OwnerOnly ? 0600 : 0644;
-    const Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, mode));
+bool writeSynced(const Descriptor& file, std::string_view bytes) {
     if (!file.isOpen())
         return false;
     while (!bytes.empty()) {
@@ -94,22 +91,24 @@ std::optional<std::string> read(const std::string& path) {
     return bytes;
 }
 
-bool write(const std::string& path, std::string_view bytes, Access access) {
+bool write(const std::string& path, std::string_view bytes) {
     if (hasNul(path)) {
         errno = EINVAL;
         return fail(path);
     }
-    // The temporary name is not built from the real one, which may already be as long as a name can be.
-    static std::atomic<unsigned> counter;
+    // The temporary name is not built from the real one, which may already be as long as a name can be. It is
+    // made afresh, with the owner's mode alone: a file that somebody else had put there could be read by
+    // them.
     const fs::path folder = fs::path(path).parent_path();
-    const fs::path temporary = folder / fmt::format("{}{}-{}", temporaryPrefix, ::getpid(), counter++);
-    if (writeSynced(temporary, bytes, access) && gateAllows(path) &&
-        ::rename(temporary.c_str(), path.c_str()) == 0) {
+    std::string temporary = (folder / fmt::format("{}XXXXXX", temporaryPrefix)).string();
+    const Descriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
+    if (writeSynced(file, bytes) && gateAllows(path) && ::rename(temporary.c_str(), path.c_str()) == 0) {
         syncFolder(folder);
         return true;
     }
     const int error = errno;
-    ::unlink(temporary.c_str());
+    if (file.isOpen())
+        ::unlink(temporary.c_str());
     errno = error;
     return fail(path);
 }

@@ -8,16 +8,15 @@
 /// Whole-file access that never leaves a half-written file under its real name. Safe on any thread.
 namespace sudoku::files {
 
-enum class Access { Usual, OwnerOnly };
-
 /// Why a write failed, as far as the player can do something about it.
 enum class WriteProblem { DiskFull, NoPermission, Other };
 
 /// None unless the path is a plain file that could be read to its end.
 std::optional<std::string> read(const std::string& path);
 
-/// Writes under a temporary name, syncs, then renames. On any error the old file stays.
-[[nodiscard]] bool write(const std::string& path, std::string_view bytes, Access access = Access::Usual);
+/// Writes under a temporary name, syncs, then renames. On any error the old file stays. The file is its
+/// owner's alone: progress and logins are nobody else's to read, even where a folder lets others in.
+[[nodiscard]] bool write(const std::string& path, std::string_view bytes);
 
 bool isFile(const std::string& path);
 bool isFolder(const std::string& path);

@@ -56,8 +56,7 @@ std::string Answer::status() const {
     return code == 200 ? text("/status") : fmt::format("HTTP {}", code);
 }
 
-ProtocolClient::ProtocolClient(std::string baseUrl, std::string localSocket)
-    : baseUrl_(std::move(baseUrl)), localSocket_(std::move(localSocket)) {
+ProtocolClient::ProtocolClient(std::string baseUrl) : baseUrl_(std::move(baseUrl)) {
     [[maybe_unused]] static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
 }
 
@@ -112,8 +111,6 @@ Answer ProtocolClient::send(const std::string& action, const std::string* body) 
     curl_easy_setopt(curl.get(), CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, collect);
     curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &answer.body);
-    if (!localSocket_.empty())
-        curl_easy_setopt(curl.get(), CURLOPT_UNIX_SOCKET_PATH, localSocket_.c_str());
     if (!source_.empty())
         curl_easy_setopt(curl.get(), CURLOPT_INTERFACE, ("host!" + source_).c_str());
     if (body) {

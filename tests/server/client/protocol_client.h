@@ -24,8 +24,7 @@ struct Answer {
 /// Speaks to a server as the game does: through libcurl, with the game's queries and bodies.
 class ProtocolClient {
 public:
-    /// Through `localSocket` when one is named.
-    explicit ProtocolClient(std::string baseUrl, std::string localSocket = "");
+    explicit ProtocolClient(std::string baseUrl);
 
     /// The same client, on another of this machine's addresses.
     ProtocolClient from(const std::string& address) const {
@@ -57,7 +56,6 @@ private:
     Answer send(const std::string& action, const std::string* body) const;
 
     std::string baseUrl_;
-    std::string localSocket_;
     std::string source_;
 };
 
