@@ -185,7 +185,7 @@ TEST(Stages, AMalformedNextOneLeavesTheSolvedBoardInPlace) {
 
 TEST(TrophyPack, KeepsOneUnfinishedGameWhicheverPuzzleItIs) {
     Game game = resuming();
-    Ladder pack(KNotificationTrophyFinished);
+    Ladder pack;
     pack.current = 1;
     pack.puzzles[1] = pack.puzzles[0];
     const std::string file = game.rootFile("report/unfinish_easy_0.dat");

@@ -1,8 +1,6 @@
-#include "engine/runtime.h"
 #include "play/files/game_files.h"
 #include "play/guanka_item.h"
 #include "play/modes/given_puzzle_mode.h"
-#include "services/notifications.h"
 #include "services/text/localizable_util.h"
 
 namespace sudoku {
@@ -13,7 +11,6 @@ namespace {
 struct Ladder {
     PlayMode mode;
     ResultViewType viewType;
-    const char* finishNotification;
     /// The one file for an unfinished game.
     std::string path;
     /// Whether replaying a solved puzzle takes that file over.
@@ -60,19 +57,17 @@ public:
         return !(item_.isCurrent || ladder_.keepsReplays) || keepIn(ladder_.path, game, isSolved);
     }
 
-    WinOutcome win(const GameDictionary& game) override {
-        runtime().notifications().post(ladder_.finishNotification,
-                                       PuzzleFinished{.index = item_.index, .seconds = game.seconds});
-        return {.viewType = ladder_.viewType,
-                .awardPoints = item_.isCurrent,
-                .hasNext = item_.index < item_.lastIndex};
+    WinOutcome win(const GameDictionary& game, WinRecords& records) override {
+        const WinOutcome outcome{.viewType = ladder_.viewType,
+                                 .awardPoints = item_.isCurrent,
+                                 .hasNext = item_.index < item_.lastIndex};
+        source_.puzzleWon({.index = item_.index, .seconds = game.seconds}, records);
+        // Where no next puzzle takes its place, this one can be restarted, but only as a replay.
+        item_.isCurrent = false;
+        return outcome;
     }
 
-    // Where no next puzzle takes its place, this one can be restarted, but only as a replay.
-    void dropFinished(const GameDictionary& game) override {
-        keep(game, true);
-        item_.isCurrent = false;
-    }
+    std::string unfinishedFile() const override { return ladder_.path; }
 
 private:
     Ladder ladder_;
@@ -93,7 +88,6 @@ std::unique_ptr<GameMode> makeLadderMode(Ladder ladder, int index, GuankaSourceD
 std::unique_ptr<GameMode> modes::guanka(int index, GuankaSourceDelegate& source) {
     return makeLadderMode({.mode = PlayMode::Guanka,
                            .viewType = ResultViewType::Guanka,
-                           .finishNotification = KNotificationGuankaFinished,
                            .path = game_files::unfinishedStage(),
                            .keepsReplays = false},
                           index, source);
@@ -103,7 +97,6 @@ std::unique_ptr<GameMode> modes::trophyFight(int index, GuankaSourceDelegate& so
                                              const std::string& resumePath) {
     return makeLadderMode({.mode = PlayMode::TrophyFight,
                            .viewType = ResultViewType::Trophy,
-                           .finishNotification = KNotificationTrophyFinished,
                            .path = resumePath,
                            .keepsReplays = true},
                           index, source);

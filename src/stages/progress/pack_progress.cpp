@@ -61,14 +61,19 @@ std::int64_t PackProgress::totalSeconds() const {
     return std::accumulate(record_.times.begin(), record_.times.end(), std::int64_t{0});
 }
 
-void PackProgress::recordWin(int index, int seconds) {
+void PackProgress::noteWin(int index, int seconds) {
     if (index < 0 || index >= puzzleCount())
         return;
     if (isBestTime(seconds, bestTime(index)))
         record_.times[index] = seconds;
     if (index == record_.passedCount)
         ++record_.passedCount;
-    setContinueIndex(index + 1);
+    record_.continueIndex = std::clamp(index + 1, 0, puzzleCount() - 1);
+}
+
+bool PackProgress::recordWin(int index, int seconds) {
+    noteWin(index, seconds);
+    return save();
 }
 
 void PackProgress::setContinueIndex(int index) {
