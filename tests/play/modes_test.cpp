@@ -84,6 +84,24 @@ TEST(PastDaily, ResumesItsCellsOnlyAndTellsTheCalendarOfAWinThatCounts) {
     EXPECT_FALSE(files::isFile(file));
 }
 
+// The forum opens a day's puzzle without points, and without the calendar beneath it.
+TEST(PastDaily, AWinFromTheForumIsAWonDayOfTheCalendar) {
+    Game game = resuming();
+    game.play(HelloWorld::createFightScene(smallPuzzle(), "", GameLevelType::Expert, false, pastDay)).win();
+    EXPECT_TRUE(WonDays::load().contains(pastDay));
+    EXPECT_EQ(score(), 0);
+}
+
+// A name as long as a name may be leaves no room for ".damaged".
+TEST(PastDaily, AResumedFileThatCannotBeSetAsideIsNeverDeleted) {
+    Game game = resuming();
+    const std::string file = game.rootFile(std::string(250, 'x'));
+    ASSERT_TRUE(files::write(file, "damaged"));
+    game.play(HelloWorld::createFightScene(smallPuzzle(), file, GameLevelType::Expert, true, pastDay));
+    game.chooseFromMenu("NEW_GAME_DIALOG_RESTART").win().choose("RESULT_DIALOG_BTN_CLOSE");
+    EXPECT_EQ(files::read(file), "damaged");
+}
+
 Game& openDaily(Game& game, const std::string& date = today) {
     return game.play(HelloWorld::createDailyFightScene(date, smallPuzzle()));
 }
@@ -204,6 +222,20 @@ TEST(TrophyPack, KeepsOneUnfinishedGameWhicheverPuzzleItIs) {
     EXPECT_TRUE(game.win().showsText("+40 points"));
     EXPECT_FALSE(files::isFile(file));
     EXPECT_TRUE(game.choose("RESULT_DIALOG_BTN_NEXT_BTN").showsText("Stage 3"));
+}
+
+TEST(TrophyPack, SetsAsideAnUnfinishedGameOfAPuzzleItDoesNotHave) {
+    Game game = resuming();
+    Ladder pack;
+    const std::string file = game.rootFile("report/unfinish_easy_0.dat");
+    GameDictionary forged = GameDictionary::fresh(pack.puzzles[0]).value();
+    forged.index = 7;
+    ASSERT_TRUE(forged.save(file));
+    const std::string forgedBytes = files::read(file).value();
+    playAWhile(game.play(HelloWorld::createTrophyFightScene(0, &pack, file)));
+    game.leavePlayPage();
+    EXPECT_EQ(files::read(file + ".damaged"), forgedBytes);
+    EXPECT_EQ(GameDictionary::load(file)->index, 0);
 }
 
 } // namespace

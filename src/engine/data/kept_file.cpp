@@ -23,8 +23,12 @@ KeptFile KeptFile::load(const std::string& path, const std::function<bool(const 
     std::optional<Plist> content = Plist::fromXml(*bytes);
     if (content && isSound(*content))
         return {.content = std::move(content)};
+    return {.isInTheWay = !setAside(path)};
+}
+
+bool KeptFile::setAside(const std::string& path) {
     logLine(LogLevel::Error, "files", "the file is damaged and is set aside: " + path);
-    return {.isInTheWay = !files::moveAside(path)};
+    return files::moveAside(path);
 }
 
 } // namespace sudoku

@@ -22,6 +22,8 @@ struct KeptFile {
     bool isUnreadable = false;
 
     static KeptFile load(const std::string& path, const std::function<bool(const Plist&)>& isSound);
+    /// For a file that was read and refused: moves it aside, and says so. True when the name is free then.
+    static bool setAside(const std::string& path);
 };
 
 } // namespace sudoku

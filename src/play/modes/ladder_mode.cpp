@@ -1,3 +1,5 @@
+#include "engine/data/files.h"
+#include "engine/data/kept_file.h"
 #include "play/files/game_files.h"
 #include "play/guanka_item.h"
 #include "play/modes/given_puzzle_mode.h"
@@ -31,9 +33,15 @@ public:
         return getLocalString("LEVEL") + ' ' + std::to_string(item_.index + 1);
     }
 
+    // The game never writes a number that is none of the source's puzzles, so such a file is set aside
+    // before anything takes its place.
     std::optional<GameDictionary> openingGame() override {
-        std::optional<GameDictionary> game = unfinishedIn(ladder_.path);
-        if (!game || game->index != item_.index)
+        std::optional<GameDictionary> game = GameDictionary::loadOrSetAside(ladder_.path);
+        if (game && !(game->index >= 0 && game->index <= item_.lastIndex)) {
+            isFileInTheWay_ = !KeptFile::setAside(ladder_.path);
+            game.reset();
+        }
+        if (!game || game->index != item_.index || game->gameText() != fresh().gameText())
             return fresh();
         game->level = fresh().level;
         game->hints = std::min(game->hints, challengeHints);
@@ -54,7 +62,13 @@ public:
 
     bool keep(GameDictionary game, bool isSolved) override {
         game.index = item_.index;
-        return !(item_.isCurrent || ladder_.keepsReplays) || keepIn(ladder_.path, game, isSolved);
+        if (!(item_.isCurrent || ladder_.keepsReplays))
+            return true;
+        isFileInTheWay_ = isFileInTheWay_ && !files::moveAside(ladder_.path);
+        if (!isFileInTheWay_)
+            return keepIn(ladder_.path, game, isSolved);
+        files::tellUnwritable(ladder_.path);
+        return false;
     }
 
     WinOutcome win(const GameDictionary& game, WinRecords& records) override {
@@ -73,6 +87,7 @@ private:
     Ladder ladder_;
     GuankaSourceDelegate& source_;
     GuankaItem item_;
+    bool isFileInTheWay_ = false;
 };
 
 std::unique_ptr<GameMode> makeLadderMode(Ladder ladder, int index, GuankaSourceDelegate& source) {
