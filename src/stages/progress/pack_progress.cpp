@@ -1,6 +1,5 @@
 #include "stages/progress/pack_progress.h"
 
-#include "play/files/game_dictionary.h"
 #include "stages/progress/ladder.h"
 
 #include <algorithm>
@@ -24,9 +23,10 @@ int countOrZero(const Plist& entry) {
     return ProgressFile::countIn(entry).value_or(0);
 }
 
-// No clock of a game gets further, so a longer time was never won.
+// A longer time was never kept, so it reads as none.
 int timeIn(const Plist& entry) {
-    return std::min(countOrZero(entry), largestStoredCount);
+    const int seconds = countOrZero(entry);
+    return seconds > longestKeptTime ? 0 : seconds;
 }
 
 } // namespace

@@ -22,7 +22,7 @@ struct PackRecord {
 class PackProgress {
 public:
     /// Creates the file if need be, and fits what it holds to a pack of that size, which is at least 1: all
-    /// its puzzles are passed only after `passAll`, and no time is longer than a game's clock can run.
+    /// its puzzles are passed only after `passAll`, and a time longer than any that is kept reads as none.
     PackProgress(std::string path, int puzzleCount);
 
     int puzzleCount() const { return static_cast<int>(record_.times.size()); }
