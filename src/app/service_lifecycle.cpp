@@ -1,6 +1,7 @@
 #include "app/service_lifecycle.h"
 
 #include "engine/runtime.h"
+#include "play/files/win_book.h"
 #include "puzzle_engine/core/bank_layout.h"
 #include "puzzle_engine/sudoku_entry.h"
 #include "services/account.h"
@@ -41,6 +42,7 @@ void sendPendingUploads() {
 }
 
 void releaseServices() {
+    WinBook::releaseInstance();
     ScoreUtility::releaseInstance();
     AppParam::releaseInstance();
     AdsUtil::releaseInstance();

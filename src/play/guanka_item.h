@@ -19,6 +19,14 @@ struct GuankaItem {
     int lastIndex = 1449;
 };
 
+/// A puzzle of the source that was won.
+struct PuzzleFinished {
+    int index = 0;
+    int seconds = 0;
+};
+
+class WinRecords;
+
 /// A page that has puzzles to be played in order. It lies below the play page on the scene stack, and so
 /// outlives it.
 class GuankaSourceDelegate {
@@ -26,16 +34,12 @@ public:
     /// None when the puzzle is locked or out of range.
     virtual std::optional<GuankaItem> getGuankaAtIndex(int index) = 0;
     virtual void updateContinueIndex(int /*index*/) {}
+    /// Shows the win and makes the writes that store it in `records`. It comes before the result page is
+    /// made, so the source has unlocked the next puzzle by the time it is asked for it.
+    virtual void puzzleWon(const PuzzleFinished& result, WinRecords& records) = 0;
 
 protected:
     ~GuankaSourceDelegate() = default;
-};
-
-/// The object of KNotificationGuankaFinished and KNotificationTrophyFinished. Both are posted before the
-/// result page is made, so the source has unlocked the next puzzle by the time it is asked for it.
-struct PuzzleFinished {
-    int index = 0;
-    int seconds = 0;
 };
 
 } // namespace sudoku

@@ -7,6 +7,7 @@
 #include "play/dialogs/prompt_layers.h"
 #include "play/dialogs/zoom_help_layer.h"
 #include "play/files/game_files.h"
+#include "play/files/win_book.h"
 #include "play/modes/game_mode.h"
 #include "play/promotion/ads_policy.h"
 #include "play/promotion/more_app.h"
@@ -15,6 +16,7 @@
 #include "puzzle_engine/sudoku_entry.h"
 #include "services/notifications.h"
 #include "services/storage/resource_startup_load.h"
+#include "services/storage/sd_user_default.h"
 #include "services/text/localizable_util.h"
 #include "ui/page_router.h"
 #include "ui/widgets/indicators.h"
@@ -135,14 +137,19 @@ void HelloWorld::showFailure() {
 }
 
 // The win is booked at once and only its page waits, so closing the window in between loses nothing. The
-// unfinished game goes last: a kill at any write then leaves either the game or its win.
+// unfinished game goes last, and only once every record of the win is on disk: a kill at any write, or a
+// disk that refuses them, then leaves either the game or its win.
 void HelloWorld::showGameFinishedDialog() {
     const GameDictionary game = *session_->currentGame();
     ads::countWin();
-    const WinOutcome outcome = mode_->win(game);
+    WinRecords records;
+    const WinOutcome outcome = mode_->win(game, records);
     const WonGame won{outcome.viewType, game.level, game.seconds, outcome.awardPoints};
     const ResultFigures figures = recordWin(won);
-    mode_->dropFinished(game);
+    // The statistics, the score, the stage reached, the trophies and the day's state wait in the user data
+    // until it is written whole.
+    records.write(SdUserDefault::flush);
+    WinBook::getInstance()->book(std::move(records), mode_->unfinishedFile(), game.gameText());
     GameResultScene::Exits exits{.popCount = outcome.closesPlayPage ? 2 : 1, .dailyDate = outcome.dailyDate};
     if (playMode() == PlayMode::Normal)
         exits.playAgain = this;
@@ -228,6 +235,7 @@ void HelloWorld::didNotifyLoadSudokuFinished(const std::any& object) {
 }
 
 void HelloWorld::saveGameEntry() {
+    WinBook::getInstance()->tryAgain();
     std::optional<GameDictionary> game = session_ ? session_->currentGame() : std::nullopt;
     if (!game)
         return;
@@ -238,11 +246,13 @@ void HelloWorld::saveGameEntry() {
 }
 
 // A window can stay on one page for hours, and a power cut gives no warning. The clock alone is not worth a
-// write.
+// write, but a win's records that the disk refused are.
 void HelloWorld::keepNewMoves() {
     const std::optional<GameDictionary> game = session_->currentGame();
     if (game && game->cells != keptCells_)
         saveGameEntry();
+    else
+        WinBook::getInstance()->tryAgain();
 }
 
 void HelloWorld::timerPause() {

@@ -22,8 +22,6 @@ inline constexpr const char* KNotificationRewardAdsChanged = "KNotificationRewar
 inline constexpr const char* KNotficationChangeMaxErrorLimitNum = "KNotficationChangeMaxErrorLimitNum";
 
 // From the play page, after a win.
-inline constexpr const char* KNotificationGuankaFinished = "KNotificationGuankaFinished";
-inline constexpr const char* KNotificationTrophyFinished = "KNotificationTrophyFinished";
 /// Carries the day as yyyymmdd.
 inline constexpr const char* KNotificationOldDailyFinished = "KNotificationOldDailyFinished";
 

@@ -3,6 +3,7 @@
 #include "play/files/daily_fight_state.h"
 #include "play/files/game_dictionary.h"
 #include "services/stats/score_utility.h"
+#include "services/stored_keys.h"
 #include "services/text/localizable_util.h"
 #include "stages/progress/trophy.h"
 #include "support/program.h"
@@ -171,16 +172,18 @@ std::vector<ModeGame> modeGames(GameLevelType mainLevel) {
     };
 }
 
+/// A game unfinished in each mode; gives the main page's level.
+GameLevelType leaveEveryModeUnfinished(const TemporaryFolder& profile) {
+    Game game = Game::atMainPage({.hasServer = true, .dataFolder = profile.path()});
+    playEveryMode(game, "1", [](Game& game) { game.enterAnswer(game.openCells().front()); });
+    game.enterAnswer(game.openCells().front()).quit();
+    return GameDictionary::load(game.rootFile("lastgame.plist")).value().level;
+}
+
 // The unfinished game goes last, so that a kill in between leaves the game to be won again.
 TEST(KilledWins, LeaveEachModeItsGameOrItsWin) {
     const TemporaryFolder profile;
-    GameLevelType mainLevel{};
-    {
-        Game game = Game::atMainPage({.hasServer = true, .dataFolder = profile.path()});
-        playEveryMode(game, "1", [](Game& game) { game.enterAnswer(game.openCells().front()); });
-        game.enterAnswer(game.openCells().front()).quit();
-        mainLevel = GameDictionary::load(game.rootFile("lastgame.plist")).value().level;
-    }
+    const GameLevelType mainLevel = leaveEveryModeUnfinished(profile);
     std::size_t writeCount = 0;
     {
         const TemporaryFolder folder;
@@ -208,6 +211,60 @@ TEST(KilledWins, LeaveEachModeItsGameOrItsWin) {
         Game game = Game::atMainPage({.dataFolder = folder.path()});
         for (std::size_t index = 0; const ModeGame& mode : modeGames(mainLevel))
             EXPECT_TRUE(isKept[index++] || mode.isWon()) << mode.file << " is lost";
+    }
+}
+
+// A full disk refuses every record of the wins, so each game stays to be won again. With room again before
+// the window closes, the keep writes them all, and only then do the games go.
+TEST(WinsOnAFullDisk, LeaveEachModeItsGameAndAreBookedOnceThereIsRoom) {
+    const TemporaryFolder profile;
+    const GameLevelType mainLevel = leaveEveryModeUnfinished(profile);
+    const auto winEverything = [&](const TemporaryFolder& folder, std::optional<std::chrono::seconds> room) {
+        copyProfile(profile.path(), folder.path());
+        Game game({.dataFolder = folder.path()});
+        game.launch();
+        files::setWriteGate([](const std::string&) { return false; });
+        winEveryMode(game);
+        if (room)
+            files::setWriteGate(nullptr);
+        game.wait(room.value_or(30s)).quit();
+        files::setWriteGate(nullptr);
+    };
+    const TemporaryFolder undisturbed;
+    copyProfile(profile.path(), undisturbed.path());
+    {
+        Game game({.dataFolder = undisturbed.path()});
+        winEveryMode(game.launch());
+        game.wait(30s).quit();
+    }
+    const FolderContents booked = contentsOf(undisturbed.path());
+
+    const TemporaryFolder full;
+    winEverything(full, std::nullopt);
+    for (const ModeGame& mode : modeGames(mainLevel)) {
+        EXPECT_TRUE(files::read(full.path() + "/RootDirectory/" + mode.file) ==
+                    files::read(profile.path() + "/RootDirectory/" + mode.file))
+            << mode.file << " is not kept whole";
+    }
+
+    for (const auto room : {30s, 11s}) {
+        SCOPED_TRACE("room for the last " + std::to_string(room.count()) + " s");
+        const TemporaryFolder folder;
+        winEverything(folder, room);
+        Game game = Game::atMainPage({.dataFolder = folder.path()});
+        for (const ModeGame& mode : modeGames(mainLevel)) {
+            EXPECT_FALSE(files::isFile(game.rootFile(mode.file))) << mode.file;
+            EXPECT_TRUE(mode.isWon()) << mode.file;
+        }
+        game.quit();
+        const FolderContents after = contentsOf(folder.path());
+        for (const char* name : {"RootDirectory/guanka.dat", "RootDirectory/olddailyrecord.dat",
+                                 "RootDirectory/report/easy_1.sd"})
+            EXPECT_TRUE(after.at(name) == booked.at(name)) << name;
+        const Plist statistics = Plist::fromXml(after.at(std::string(userDataFileName))).value();
+        const Plist expected = Plist::fromXml(booked.at(std::string(userDataFileName))).value();
+        for (const char* key : {KUserScoreKey, KGuanKaIndex, KCompleted, KNewestDailyFightResult})
+            EXPECT_EQ(statistics[key].text(), expected[key].text()) << key;
     }
 }
 

@@ -1,5 +1,11 @@
 #include "engine/data/plist.h"
 #include "play/play_fixtures.h"
+#include "support/temporary_folder.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 namespace sudoku {
 namespace {
@@ -96,6 +102,32 @@ TEST(GameDictionary, ForgivesCountsThatAreMissingOrOutOfRange) {
     EXPECT_EQ(GameDictionary::fromPlist(with("t", "-60"))->seconds, 0);
     EXPECT_GT(GameDictionary::fromPlist(with("t", "99999999999"))->seconds, 0);
     EXPECT_EQ(GameDictionary::fromPlist(with("guankalevel", "012"))->index, std::nullopt);
+}
+
+// Root reads any file, so a child process that is nobody tries it, in a folder where it could set it aside.
+TEST(GameDictionary, AKeptFileThatMayNotBeReadStaysWhereItIsAndIsTold) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder folder;
+    const std::string path = folder.path() + "/unfinished.plist";
+    ASSERT_TRUE(gameUnderWay().save(path));
+    fs::permissions(folder.path(), fs::perms::all);
+    fs::permissions(path, fs::perms::none);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::geteuid() == 0 && ::setresuid(65534, 65534, 65534) != 0)
+            ::_exit(2);
+        int told = 0;
+        files::setFailureListener([&](const std::string&, files::WriteProblem) { ++told; });
+        const bool isRead = GameDictionary::loadOrSetAside(path).has_value();
+        const bool isKept = !gameUnderWay().keepAt(path) && !GameDictionary::removeKept(path);
+        ::_exit(!isRead && isKept && told > 0 ? 0 : 1);
+    }
+    int status = -1;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    fs::permissions(path, fs::perms::owner_read);
+    EXPECT_EQ(GameDictionary::load(path), gameUnderWay());
+    EXPECT_FALSE(fs::exists(path + ".damaged"));
 }
 
 } // namespace

@@ -84,6 +84,24 @@ TEST(PastDaily, ResumesItsCellsOnlyAndTellsTheCalendarOfAWinThatCounts) {
     EXPECT_FALSE(files::isFile(file));
 }
 
+// The forum opens a day's puzzle without points, and without the calendar beneath it.
+TEST(PastDaily, AWinFromTheForumIsAWonDayOfTheCalendar) {
+    Game game = resuming();
+    game.play(HelloWorld::createFightScene(smallPuzzle(), "", GameLevelType::Expert, false, pastDay)).win();
+    EXPECT_TRUE(WonDays::load().contains(pastDay));
+    EXPECT_EQ(score(), 0);
+}
+
+// A name as long as a name may be leaves no room for ".damaged".
+TEST(PastDaily, AResumedFileThatCannotBeSetAsideIsNeverDeleted) {
+    Game game = resuming();
+    const std::string file = game.rootFile(std::string(250, 'x'));
+    ASSERT_TRUE(files::write(file, "damaged"));
+    game.play(HelloWorld::createFightScene(smallPuzzle(), file, GameLevelType::Expert, true, pastDay));
+    game.chooseFromMenu("NEW_GAME_DIALOG_RESTART").win().choose("RESULT_DIALOG_BTN_CLOSE");
+    EXPECT_EQ(files::read(file), "damaged");
+}
+
 Game& openDaily(Game& game, const std::string& date = today) {
     return game.play(HelloWorld::createDailyFightScene(date, smallPuzzle()));
 }
@@ -132,6 +150,20 @@ TEST(DailyChallenge, OnlyTheDaysFirstWinCounts) {
     EXPECT_EQ(openDaily(game.choose("RESULT_DIALOG_BTN_CLOSE")).clockSeconds(), 0);
     EXPECT_FALSE(game.win().showsText("+80 points"));
     EXPECT_EQ(game.storedText(KNewestDailyFightResult), result);
+    EXPECT_EQ(score(), 80);
+}
+
+// The points and the day's result are stored together, the won days apart: winning again stores what is
+// missing.
+TEST(DailyChallenge, AWinStoredOnlyInPartIsCompletedByTheNextWithoutMorePoints) {
+    Game game = resuming();
+    files::setWriteGate([](const std::string& path) { return !path.ends_with("olddailyrecord.dat"); });
+    openDaily(game).win().choose("RESULT_DIALOG_BTN_CLOSE").quit();
+    files::setWriteGate(nullptr);
+    game.launch();
+    ASSERT_FALSE(WonDays::load().contains(today)) << "the day was stored";
+    EXPECT_FALSE(openDaily(game).win().showsText("+80 points"));
+    EXPECT_TRUE(WonDays::load().contains(today));
     EXPECT_EQ(score(), 80);
 }
 
@@ -185,7 +217,7 @@ TEST(Stages, AMalformedNextOneLeavesTheSolvedBoardInPlace) {
 
 TEST(TrophyPack, KeepsOneUnfinishedGameWhicheverPuzzleItIs) {
     Game game = resuming();
-    Ladder pack(KNotificationTrophyFinished);
+    Ladder pack;
     pack.current = 1;
     pack.puzzles[1] = pack.puzzles[0];
     const std::string file = game.rootFile("report/unfinish_easy_0.dat");
@@ -204,6 +236,20 @@ TEST(TrophyPack, KeepsOneUnfinishedGameWhicheverPuzzleItIs) {
     EXPECT_TRUE(game.win().showsText("+40 points"));
     EXPECT_FALSE(files::isFile(file));
     EXPECT_TRUE(game.choose("RESULT_DIALOG_BTN_NEXT_BTN").showsText("Stage 3"));
+}
+
+TEST(TrophyPack, SetsAsideAnUnfinishedGameOfAPuzzleItDoesNotHave) {
+    Game game = resuming();
+    Ladder pack;
+    const std::string file = game.rootFile("report/unfinish_easy_0.dat");
+    GameDictionary forged = GameDictionary::fresh(pack.puzzles[0]).value();
+    forged.index = 7;
+    ASSERT_TRUE(forged.save(file));
+    const std::string forgedBytes = files::read(file).value();
+    playAWhile(game.play(HelloWorld::createTrophyFightScene(0, &pack, file)));
+    game.leavePlayPage();
+    EXPECT_EQ(files::read(file + ".damaged"), forgedBytes);
+    EXPECT_EQ(GameDictionary::load(file)->index, 0);
 }
 
 } // namespace

@@ -51,12 +51,6 @@ public:
     int current = 0;
     std::vector<PuzzleFinished> finished;
 
-    explicit Ladder(const char* notification = KNotificationGuankaFinished)
-        : observer_(runtime().notifications().observe(notification, [this](const std::any& object) {
-              finished.push_back(std::any_cast<PuzzleFinished>(object));
-              current = std::max(current, finished.back().index + 1);
-          })) {}
-
     std::optional<GuankaItem> getGuankaAtIndex(int index) override {
         const int count = static_cast<int>(puzzles.size());
         if (index < 0 || index > current || index >= count)
@@ -64,8 +58,10 @@ public:
         return GuankaItem{puzzles[index], index == current, GameLevelType::Hard, index, count - 1};
     }
 
-private:
-    Subscription observer_;
+    void puzzleWon(const PuzzleFinished& result, WinRecords& /*records*/) override {
+        finished.push_back(result);
+        current = std::max(current, result.index + 1);
+    }
 };
 
 inline int sceneDepth() {

@@ -104,12 +104,14 @@ TEST_F(ProgressFiles, APacksRecordIsFittedToThePack) {
     EXPECT_EQ(beyond.bestTime(0), 61);
     EXPECT_EQ(beyond.bestTime(2), std::nullopt);
 
-    store(packFile("-4", "-4", {"2147483647", "99999999999", "soon", "5"}));
-    const PackProgress below(path, 3);
+    store(packFile("-4", "-4", {"2147483647", "99999999999", "1000000", "soon", "999999", "5"}));
+    const PackProgress below(path, 5);
     EXPECT_EQ(below.passedCount(), 0);
     EXPECT_EQ(below.continueIndex(), 0);
-    EXPECT_EQ(below.bestTime(0), largestStoredCount) << "no game's clock runs longer";
-    EXPECT_EQ(below.totalSeconds(), 2LL * largestStoredCount);
+    for (const int index : {0, 1, 2, 3})
+        EXPECT_EQ(below.bestTime(index), std::nullopt) << "no longer time is ever kept: " << index;
+    EXPECT_EQ(below.bestTime(4), 999'999);
+    EXPECT_EQ(below.totalSeconds(), 999'999);
 }
 
 } // namespace

@@ -210,10 +210,17 @@ TEST(Trophies, AnArchiveCannotTouchTheOtherPacks) {
 }
 
 TEST(Trophies, ADamagedPackFileIsDownloadedAgain) {
-    Game game = atRoom(4);
-    writeFile(game.rootFile("puzzle/normal/1.sd"), "<plist><dict>");
-    EXPECT_TRUE(openTrophy(game).showsLocal(failure));
-    EXPECT_TRUE(openTrophy(goBack(game)).showsText("0/4"));
+    const std::pair<const char*, std::function<void(const std::string&)>> damages[] = {
+        {"cut short", [](const std::string& path) { writeFile(path, "<plist><dict>"); }},
+        {"a folder in its place", [](const std::string& path) { files::makeFolders(path + "/in/the/way"); }},
+    };
+    for (const auto& [what, damage] : damages) {
+        SCOPED_TRACE(what);
+        Game game = atRoom(4);
+        damage(game.rootFile("puzzle/normal/1.sd"));
+        EXPECT_TRUE(openTrophy(game).showsLocal(failure));
+        EXPECT_TRUE(openTrophy(goBack(game)).showsText("0/4"));
+    }
 }
 
 TEST(Trophies, ThePageKeepsAnsweringWhileItsPackIsUnpacked) {

@@ -76,10 +76,22 @@ void syncFolder(const fs::path& path) {
 } // namespace
 
 std::optional<std::string> read(const std::string& path) {
+    ReadProblem problem{};
+    return read(path, problem);
+}
+
+std::optional<std::string> read(const std::string& path, ReadProblem& problem) {
     const Descriptor file(hasNul(path) ? -1 : ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     struct stat status{};
-    if (!file.isOpen() || ::fstat(file.number(), &status) != 0 || !S_ISREG(status.st_mode))
+    if (!file.isOpen() || ::fstat(file.number(), &status) != 0) {
+        problem = hasNul(path) || errno == ENOENT || errno == ENOTDIR ? ReadProblem::Missing
+                                                                      : ReadProblem::Unreadable;
         return std::nullopt;
+    }
+    problem = ReadProblem::NotAFile;
+    if (!S_ISREG(status.st_mode))
+        return std::nullopt;
+    problem = ReadProblem::Unreadable;
     std::string bytes;
     bytes.reserve(status.st_size);
     char buffer[16384];
@@ -175,6 +187,11 @@ void setWriteGate(std::function<bool(const std::string&)> gate) {
 void setFailureListener(std::function<void(const std::string&, WriteProblem)> listener) {
     const std::scoped_lock lock(listenerMutex);
     failureListener = std::move(listener);
+}
+
+void tellUnwritable(const std::string& path) {
+    errno = 0;
+    fail(path);
 }
 
 } // namespace sudoku::files

@@ -11,8 +11,14 @@ namespace sudoku::files {
 /// Why a write failed, as far as the player can do something about it.
 enum class WriteProblem { DiskFull, NoPermission, Other };
 
+/// Why a read gave none. Only a file that is there but may not or cannot be read (no permission, an input
+/// error) is no sign of damage.
+enum class ReadProblem { Missing, NotAFile, Unreadable };
+
 /// None unless the path is a plain file that could be read to its end.
 std::optional<std::string> read(const std::string& path);
+/// The same, and when it gives none, why.
+std::optional<std::string> read(const std::string& path, ReadProblem& problem);
 
 /// Writes under a temporary name, syncs, then renames. On any error the old file stays. The file is its
 /// owner's alone: progress and logins are nobody else's to read, even where a folder lets others in.
@@ -39,7 +45,10 @@ std::string executableFolder();
 /// temporary name; false makes the write fail as on a full disk. Null restores the usual behaviour.
 void setWriteGate(std::function<bool(const std::string& path)> gate);
 
-/// Told of every write that fails, on the thread that tried it. Null tells nobody.
+/// Told of every write that fails, on the thread that tried it, and of every file that stays unwritten
+/// through `tellUnwritable`. Null tells nobody.
 void setFailureListener(std::function<void(const std::string& path, WriteProblem problem)> listener);
+/// Tells the listener of a file that the game will not write, as something stands in its way.
+void tellUnwritable(const std::string& path);
 
 } // namespace sudoku::files

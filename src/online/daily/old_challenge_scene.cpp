@@ -13,7 +13,6 @@
 #include "puzzle_engine/core/game_text.h"
 #include "services/audio_helper.h"
 #include "services/notifications.h"
-#include "services/storage/sd_file_util.h"
 #include "services/text/localizable_util.h"
 #include "services/theme/color_def.h"
 #include "ui/dialogs/infor_notify_layer.h"
@@ -112,12 +111,10 @@ void OldChallengeScene::readFightRecord() {
     }
 }
 
+// The play page has stored the day.
 void OldChallengeScene::oldDailyFinishedNotify(const std::string& date) {
-    WonDays won = WonDays::load();
-    if (!calendar_ || !won.add(date))
-        return;
-    won.save();
-    calendar_->markWon(date);
+    if (calendar_)
+        calendar_->markWon(date);
 }
 
 void OldChallengeScene::playFun() {
@@ -165,7 +162,7 @@ void OldChallengeScene::didDialogOKClicked(int) {
 }
 
 void OldChallengeScene::didDialogExitClicked(int) {
-    SdFileUtil::deleteFile(game_files::unfinishedPastDaily());
+    GameDictionary::removeKept(game_files::unfinishedPastDaily());
 }
 
 } // namespace sudoku

@@ -1,6 +1,5 @@
 #include "play/files/daily_fight_state.h"
 
-#include "play/files/won_days.h"
 #include "services/storage/sd_user_default.h"
 #include "services/stored_keys.h"
 #include "services/utility.h"
@@ -44,9 +43,6 @@ bool isDailyFightFirstTime(const std::string& date) {
 void recordFirstDailyWin(const std::string& date, int seconds) {
     SdUserDefault::saveString(date + ':' + std::to_string(seconds), KNewestDailyFightResult, false);
     SdUserDefault::saveInt(1, KNewestDailyFightResultDirty, true);
-    WonDays days = WonDays::load();
-    days.add(date);
-    days.save();
 }
 
 } // namespace sudoku

@@ -22,7 +22,7 @@ struct DailyFightState {
 /// False once that day's challenge has been won.
 bool isDailyFightFirstTime(const std::string& date);
 
-/// Stores the time of the day's first win, marks it for upload and adds the day to the won days.
+/// Stores the time of the day's first win in the user data, and marks it for upload.
 void recordFirstDailyWin(const std::string& date, int seconds);
 
 } // namespace sudoku

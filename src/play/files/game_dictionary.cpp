@@ -2,8 +2,9 @@
 
 #include "board/rules/cell_records.h"
 #include "engine/data/files.h"
-#include "engine/data/log.h"
+#include "engine/data/kept_file.h"
 #include "engine/data/plist.h"
+#include "services/storage/sd_file_util.h"
 
 #include <algorithm>
 
@@ -84,13 +85,24 @@ std::optional<GameDictionary> GameDictionary::load(const std::string& path) {
     return plist ? fromPlist(*plist) : std::nullopt;
 }
 
+KeptFile GameDictionary::readKept(const std::string& path) {
+    return KeptFile::load(path, [](const Plist& plist) { return fromPlist(plist).has_value(); });
+}
+
 std::optional<GameDictionary> GameDictionary::loadOrSetAside(const std::string& path) {
-    std::optional<GameDictionary> game = load(path);
-    if (!game && files::isFile(path)) {
-        logLine(LogLevel::Error, "games", "the file is damaged and is set aside: " + path);
-        files::moveAside(path);
-    }
-    return game;
+    const KeptFile kept = readKept(path);
+    return kept.content ? fromPlist(*kept.content) : std::nullopt;
+}
+
+bool GameDictionary::keepAt(const std::string& path) const {
+    if (!readKept(path).isInTheWay)
+        return save(path);
+    files::tellUnwritable(path);
+    return false;
+}
+
+bool GameDictionary::removeKept(const std::string& path) {
+    return !readKept(path).isInTheWay && SdFileUtil::deleteFile(path);
 }
 
 Plist GameDictionary::toPlist() const {

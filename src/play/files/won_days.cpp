@@ -1,7 +1,7 @@
 #include "play/files/won_days.h"
 
 #include "engine/data/files.h"
-#include "engine/data/plist.h"
+#include "engine/data/kept_file.h"
 #include "services/storage/sd_file_util.h"
 #include "services/utility.h"
 
@@ -20,10 +20,10 @@ std::string WonDays::path() {
 }
 
 WonDays WonDays::load() {
-    const Plist record = Plist::load(path()).value_or(Plist());
-    if (!record.isDict() && files::isFile(path()))
-        files::moveAside(path());
+    const KeptFile kept = KeptFile::load(path(), [](const Plist& record) { return record.isDict(); });
     WonDays days;
+    days.isFileInTheWay_ = kept.isInTheWay;
+    const Plist record = kept.content.value_or(Plist());
     for (const Plist& entry : record[daysKey].array()) {
         if (const std::optional<std::int64_t> midnight = entry.integer())
             days.midnights_.push_back(*midnight);
@@ -31,7 +31,16 @@ WonDays WonDays::load() {
     return days;
 }
 
+bool WonDays::record(std::string_view date) {
+    WonDays days = load();
+    return !days.add(date) || days.save();
+}
+
 bool WonDays::save() const {
+    if (isFileInTheWay_) {
+        files::tellUnwritable(path());
+        return false;
+    }
     Plist::Array entries;
     for (const std::int64_t midnight : midnights_)
         entries.push_back(Plist::number(midnight));

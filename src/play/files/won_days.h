@@ -8,13 +8,16 @@
 namespace sudoku {
 
 /// The days whose daily puzzle the player has won, as kept in "olddailyrecord.dat". The play page adds
-/// today and the calendar the past days, so load it afresh before changing it. Dates are yyyymmdd.
+/// the days won, and the calendar forgets the old ones, so load it afresh before changing it. Dates are
+/// yyyymmdd.
 class WonDays {
 public:
     static std::string path();
-    /// Empty when there is no file. One that cannot be read is moved aside first, so `save` cannot destroy
-    /// it.
+    /// Empty when there is no file. One that was refused is moved aside first, so `save` cannot destroy it;
+    /// while one that cannot be read or moved aside stays, nothing is saved.
     static WonDays load();
+    /// Adds the day to the file. True when it is there.
+    static bool record(std::string_view date);
     bool save() const;
 
     bool contains(std::string_view date) const;
@@ -25,6 +28,7 @@ public:
 private:
     /// Each day's midnight in seconds since 1970, in the order won.
     std::vector<std::int64_t> midnights_;
+    bool isFileInTheWay_ = false;
 };
 
 } // namespace sudoku

@@ -1,9 +1,10 @@
 #include "engine/runtime.h"
 #include "play/files/daily_fight_state.h"
 #include "play/files/game_files.h"
+#include "play/files/win_book.h"
+#include "play/files/won_days.h"
 #include "play/modes/given_puzzle_mode.h"
 #include "services/notifications.h"
-#include "services/storage/sd_file_util.h"
 #include "services/text/localizable_util.h"
 
 namespace sudoku {
@@ -32,7 +33,7 @@ public:
 
     GameDictionary restart(const GameDictionary& /*game*/) override {
         if (!resumePath_.empty())
-            SdFileUtil::deleteFile(std::exchange(resumePath_, {}));
+            GameDictionary::removeKept(std::exchange(resumePath_, {}));
         return fresh();
     }
 
@@ -41,11 +42,15 @@ public:
         return keepIn(game_files::unfinishedPastDaily(), game, isSolved);
     }
 
-    WinOutcome win(const GameDictionary& /*game*/) override {
+    // However the puzzle was opened, from the calendar or the forum, its day is won.
+    WinOutcome win(const GameDictionary& /*game*/, WinRecords& records) override {
+        records.write([date = date_] { return WonDays::record(date); });
         if (awardPoints_)
             runtime().notifications().post(KNotificationOldDailyFinished, date_);
         return {.awardPoints = awardPoints_};
     }
+
+    std::string unfinishedFile() const override { return game_files::unfinishedPastDaily(); }
 
 private:
     std::string resumePath_;
@@ -74,13 +79,13 @@ public:
             game.cells = std::move(unfinished->cells);
             game.errors = unfinished->errors;
         } else {
-            SdFileUtil::deleteFile(game_files::unfinishedDaily());
+            GameDictionary::removeKept(game_files::unfinishedDaily());
         }
         return game;
     }
 
     GameDictionary restart(const GameDictionary& game) override {
-        SdFileUtil::deleteFile(game_files::unfinishedDaily());
+        GameDictionary::removeKept(game_files::unfinishedDaily());
         return freshWith(game.hints, game.seconds);
     }
 
@@ -92,12 +97,17 @@ public:
 
     void hintWasUsed(const GameDictionary& game) override { saveCurrentDailyState(game); }
 
-    WinOutcome win(const GameDictionary& game) override {
+    // A win again adds the day to the won days, should an earlier one have stored only the rest.
+    WinOutcome win(const GameDictionary& game, WinRecords& records) override {
         const bool isFirstWin = isDailyFightFirstTime(date_);
         if (isFirstWin)
             recordFirstDailyWin(date_, game.seconds);
+        saveCurrentDailyState(game);
+        records.write([date = date_] { return WonDays::record(date); });
         return {.viewType = ResultViewType::DailyFight, .awardPoints = isFirstWin, .dailyDate = date_};
     }
+
+    std::string unfinishedFile() const override { return game_files::unfinishedDaily(); }
 
 private:
     GameDictionary freshWith(int hints, int seconds) const {

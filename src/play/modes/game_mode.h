@@ -9,6 +9,7 @@
 namespace sudoku {
 
 class GuankaSourceDelegate;
+class WinRecords;
 
 /// What a mode makes of a win.
 struct WinOutcome {
@@ -41,14 +42,15 @@ public:
     /// Moves on to the source's next puzzle, which `openingGame` then gives.
     virtual Advance advance() { return Advance::NoneOffered; }
 
-    /// Called whenever the page may not get another chance to. False when the game could not be written.
+    /// Called whenever the page may not get another chance to. False when the game could not be written. A
+    /// solved game is never written, and its file stays: the win's booking removes it.
     virtual bool keep(GameDictionary game, bool isSolved) = 0;
     virtual void hintWasUsed(const GameDictionary& /*game*/) {}
-    /// Does the mode's own bookkeeping: a stage's best time, a pack's progress, the day won.
-    virtual WinOutcome win(const GameDictionary& game) = 0;
-    /// Drops the unfinished game once the win is recorded everywhere else, so that a kill in between leaves
-    /// the game to be won again rather than neither the game nor the win.
-    virtual void dropFinished(const GameDictionary& game) { keep(game, true); }
+    /// Does the mode's own bookkeeping, and makes its writes in `records`: a stage's best time, a pack's
+    /// progress, the day won.
+    virtual WinOutcome win(const GameDictionary& game, WinRecords& records) = 0;
+    /// Where the unfinished game is kept, which goes once its win is on disk; empty for nowhere.
+    virtual std::string unfinishedFile() const = 0;
 };
 
 /// The level of the last new game; beginner before the first.

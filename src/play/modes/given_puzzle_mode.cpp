@@ -1,7 +1,5 @@
 #include "play/modes/given_puzzle_mode.h"
 
-#include "services/storage/sd_file_util.h"
-
 namespace sudoku {
 
 std::optional<GameDictionary> GivenPuzzleMode::freshGame(std::string_view gameText, GameLevelType level) {
@@ -15,11 +13,7 @@ std::optional<GameDictionary> GivenPuzzleMode::unfinishedIn(const std::string& p
 }
 
 bool GivenPuzzleMode::keepIn(const std::string& path, const GameDictionary& game, bool isSolved) {
-    if (path.empty())
-        return true;
-    if (isSolved)
-        return SdFileUtil::deleteFile(path);
-    return game.save(path);
+    return path.empty() || isSolved || game.keepAt(path);
 }
 
 } // namespace sudoku

@@ -21,7 +21,7 @@ protected:
     void setFresh(GameDictionary fresh) { fresh_ = std::move(fresh); }
     /// The file's game, if it is sound and of this very puzzle.
     std::optional<GameDictionary> unfinishedIn(const std::string& path) const;
-    /// A solved game is never written: its file goes instead. False when the game could not be written.
+    /// False when the game could not be written.
     static bool keepIn(const std::string& path, const GameDictionary& game, bool isSolved);
 
 private:

@@ -1,8 +1,8 @@
-#include "engine/runtime.h"
+#include "engine/data/files.h"
+#include "engine/data/kept_file.h"
 #include "play/files/game_files.h"
 #include "play/guanka_item.h"
 #include "play/modes/given_puzzle_mode.h"
-#include "services/notifications.h"
 #include "services/text/localizable_util.h"
 
 namespace sudoku {
@@ -13,7 +13,6 @@ namespace {
 struct Ladder {
     PlayMode mode;
     ResultViewType viewType;
-    const char* finishNotification;
     /// The one file for an unfinished game.
     std::string path;
     /// Whether replaying a solved puzzle takes that file over.
@@ -34,9 +33,15 @@ public:
         return getLocalString("LEVEL") + ' ' + std::to_string(item_.index + 1);
     }
 
+    // The game never writes a number that is none of the source's puzzles, so such a file is set aside
+    // before anything takes its place.
     std::optional<GameDictionary> openingGame() override {
-        std::optional<GameDictionary> game = unfinishedIn(ladder_.path);
-        if (!game || game->index != item_.index)
+        std::optional<GameDictionary> game = GameDictionary::loadOrSetAside(ladder_.path);
+        if (game && !(game->index >= 0 && game->index <= item_.lastIndex)) {
+            isFileInTheWay_ = !KeptFile::setAside(ladder_.path);
+            game.reset();
+        }
+        if (!game || game->index != item_.index || game->gameText() != fresh().gameText())
             return fresh();
         game->level = fresh().level;
         game->hints = std::min(game->hints, challengeHints);
@@ -57,27 +62,32 @@ public:
 
     bool keep(GameDictionary game, bool isSolved) override {
         game.index = item_.index;
-        return !(item_.isCurrent || ladder_.keepsReplays) || keepIn(ladder_.path, game, isSolved);
+        if (!(item_.isCurrent || ladder_.keepsReplays))
+            return true;
+        isFileInTheWay_ = isFileInTheWay_ && !files::moveAside(ladder_.path);
+        if (!isFileInTheWay_)
+            return keepIn(ladder_.path, game, isSolved);
+        files::tellUnwritable(ladder_.path);
+        return false;
     }
 
-    WinOutcome win(const GameDictionary& game) override {
-        runtime().notifications().post(ladder_.finishNotification,
-                                       PuzzleFinished{.index = item_.index, .seconds = game.seconds});
-        return {.viewType = ladder_.viewType,
-                .awardPoints = item_.isCurrent,
-                .hasNext = item_.index < item_.lastIndex};
-    }
-
-    // Where no next puzzle takes its place, this one can be restarted, but only as a replay.
-    void dropFinished(const GameDictionary& game) override {
-        keep(game, true);
+    WinOutcome win(const GameDictionary& game, WinRecords& records) override {
+        const WinOutcome outcome{.viewType = ladder_.viewType,
+                                 .awardPoints = item_.isCurrent,
+                                 .hasNext = item_.index < item_.lastIndex};
+        source_.puzzleWon({.index = item_.index, .seconds = game.seconds}, records);
+        // Where no next puzzle takes its place, this one can be restarted, but only as a replay.
         item_.isCurrent = false;
+        return outcome;
     }
+
+    std::string unfinishedFile() const override { return ladder_.path; }
 
 private:
     Ladder ladder_;
     GuankaSourceDelegate& source_;
     GuankaItem item_;
+    bool isFileInTheWay_ = false;
 };
 
 std::unique_ptr<GameMode> makeLadderMode(Ladder ladder, int index, GuankaSourceDelegate& source) {
@@ -93,7 +103,6 @@ std::unique_ptr<GameMode> makeLadderMode(Ladder ladder, int index, GuankaSourceD
 std::unique_ptr<GameMode> modes::guanka(int index, GuankaSourceDelegate& source) {
     return makeLadderMode({.mode = PlayMode::Guanka,
                            .viewType = ResultViewType::Guanka,
-                           .finishNotification = KNotificationGuankaFinished,
                            .path = game_files::unfinishedStage(),
                            .keepsReplays = false},
                           index, source);
@@ -103,7 +112,6 @@ std::unique_ptr<GameMode> modes::trophyFight(int index, GuankaSourceDelegate& so
                                              const std::string& resumePath) {
     return makeLadderMode({.mode = PlayMode::TrophyFight,
                            .viewType = ResultViewType::Trophy,
-                           .finishNotification = KNotificationTrophyFinished,
                            .path = resumePath,
                            .keepsReplays = true},
                           index, source);

@@ -1,6 +1,5 @@
 #include "play/files/game_files.h"
 #include "play/modes/given_puzzle_mode.h"
-#include "services/storage/sd_file_util.h"
 #include "services/storage/sd_user_default.h"
 #include "services/stored_keys.h"
 #include "services/text/localizable_util.h"
@@ -31,16 +30,14 @@ public:
 
     // Loading a saved game that is already solved does not cost the player their unfinished one.
     bool keep(GameDictionary game, bool isSolved) override {
-        return isSolved || game.save(game_files::lastGame());
+        return isSolved || game.keepAt(game_files::lastGame());
     }
 
-    WinOutcome win(const GameDictionary& /*game*/) override {
+    WinOutcome win(const GameDictionary& /*game*/, WinRecords& /*records*/) override {
         return {.viewType = ResultViewType::Play, .closesPlayPage = false};
     }
 
-    void dropFinished(const GameDictionary& /*game*/) override {
-        SdFileUtil::deleteFile(game_files::lastGame());
-    }
+    std::string unfinishedFile() const override { return game_files::lastGame(); }
 };
 
 /// The editor's puzzle.
@@ -51,9 +48,10 @@ public:
     PlayMode playMode() const override { return PlayMode::TempFight; }
     std::string title(GameLevelType /*level*/) const override { return {}; }
     bool keep(GameDictionary /*game*/, bool /*isSolved*/) override { return true; }
-    WinOutcome win(const GameDictionary& /*game*/) override {
+    WinOutcome win(const GameDictionary& /*game*/, WinRecords& /*records*/) override {
         return {.awardPoints = false, .closesPlayPage = false};
     }
+    std::string unfinishedFile() const override { return {}; }
 };
 
 } // namespace

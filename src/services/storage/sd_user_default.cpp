@@ -25,8 +25,8 @@ std::string SdUserDefault::readString(std::string_view key) {
     return runtime().userData().text(key);
 }
 
-void SdUserDefault::flush() {
-    runtime().userData().flush();
+bool SdUserDefault::flush() {
+    return runtime().userData().flush();
 }
 
 } // namespace sudoku

@@ -16,8 +16,9 @@ public:
     static void saveString(std::string_view value, std::string_view key, bool flush);
     /// Empty when the key holds nothing.
     static std::string readString(std::string_view key);
-    /// Writes out, in one step, everything that was saved without a flush.
-    static void flush();
+    /// Writes out, in one step, everything that was saved without a flush, or that a failed flush left. True
+    /// when nothing waits to be written.
+    static bool flush();
 };
 
 } // namespace sudoku

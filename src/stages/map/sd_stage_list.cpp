@@ -2,6 +2,7 @@
 
 #include "engine/scene/layout.h"
 #include "engine/widgets/button.h"
+#include "play/files/win_book.h"
 #include "play/hello_world.h"
 #include "puzzle_engine/sudoku_entry.h"
 #include "services/audio_helper.h"
@@ -44,6 +45,10 @@ int loadedStageCount() {
     return std::min(static_cast<int>(stageList().size()), stageCount);
 }
 
+std::string bestTimesPath() {
+    return SdFileUtil::getRootDirectory() + "guanka.dat";
+}
+
 /// An account may have climbed further than this ladder reaches; its top then stays the current stage.
 int storedStage() {
     return std::clamp(ScoreUtility::getInstance()->getGuankaIndex(), 0, lastStage);
@@ -51,8 +56,7 @@ int storedStage() {
 
 } // namespace
 
-SdStageList::SdStageList()
-    : bestTimes_(SdFileUtil::getRootDirectory() + "guanka.dat"), currentStage_(storedStage()) {
+SdStageList::SdStageList() : bestTimes_(bestTimesPath()), currentStage_(storedStage()) {
     backColorLayer()->setColorRole(ColorDef::getSudokuChallengeBackColor);
     scheduleOnce(buildDelay, [this] { viewDidLoad(); });
 }
@@ -61,10 +65,6 @@ void SdStageList::viewDidLoad() {
     stageTable_ = add<TableView>(size(), static_cast<TableSource&>(*this));
     addButtons();
     showCurrentStage();
-    observe(KNotificationGuankaFinished, [this](const std::any& object) {
-        if (const auto* result = std::any_cast<PuzzleFinished>(&object))
-            didNotifyGuankaFinished(*result);
-    });
     observe(KNotificationLoginSucceed, [this] { loginSucceedObserver(); });
 }
 
@@ -118,10 +118,11 @@ void SdStageList::itemClicked(int row, int indexInRow) {
     pushPageOnce([&] { return game; }, transitions::fade);
 }
 
-void SdStageList::didNotifyGuankaFinished(const PuzzleFinished& result) {
+void SdStageList::puzzleWon(const PuzzleFinished& result, WinRecords& records) {
     if (result.index < 0 || result.index > lastStage)
         return;
-    bestTimes_.record(result.index, result.seconds);
+    bestTimes_.note(result.index, result.seconds);
+    records.write([result] { return StageTimes(bestTimesPath()).record(result.index, result.seconds); });
     if (result.index == currentStage_ && currentStage_ < lastStage)
         ScoreUtility::getInstance()->setGuankaIndex(++currentStage_);
     stageTable_->reloadInPlace();

@@ -20,6 +20,7 @@ public:
     SdStageList();
 
     std::optional<GuankaItem> getGuankaAtIndex(int index) override;
+    void puzzleWon(const PuzzleFinished& result, WinRecords& records) override;
 
 private:
     void viewDidLoad();
@@ -27,7 +28,6 @@ private:
     void showCurrentStage();
     void switchBtnClicked();
     void didSwitchSelect(int range);
-    void didNotifyGuankaFinished(const PuzzleFinished& result);
     void loginSucceedObserver();
 
     int rowCount() const override;

@@ -15,7 +15,6 @@ std::optional<GuankaItem> handOutPuzzle(const puzzle::PuzzleList& puzzles, int i
 }
 
 bool isBestTime(int seconds, std::optional<int> best) {
-    constexpr int longestKeptTime = 999'999;
     return seconds <= best.value_or(longestKeptTime);
 }
 

@@ -21,6 +21,9 @@ constexpr StepState stepState(int index, int current) {
 std::optional<GuankaItem> handOutPuzzle(const puzzle::PuzzleList& puzzles, int index, int current,
                                         int lastIndex);
 
+/// In seconds: no longer time is kept as a best one, so none longer was ever stored.
+inline constexpr int longestKeptTime = 999'999;
+
 /// Whether a solving time is to be kept in place of the best one so far.
 bool isBestTime(int seconds, std::optional<int> best);
 

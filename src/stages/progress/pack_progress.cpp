@@ -1,6 +1,5 @@
 #include "stages/progress/pack_progress.h"
 
-#include "play/files/game_dictionary.h"
 #include "stages/progress/ladder.h"
 
 #include <algorithm>
@@ -24,9 +23,10 @@ int countOrZero(const Plist& entry) {
     return ProgressFile::countIn(entry).value_or(0);
 }
 
-// No clock of a game gets further, so a longer time was never won.
+// A longer time was never kept, so it reads as none.
 int timeIn(const Plist& entry) {
-    return std::min(countOrZero(entry), largestStoredCount);
+    const int seconds = countOrZero(entry);
+    return seconds > longestKeptTime ? 0 : seconds;
 }
 
 } // namespace
@@ -61,14 +61,19 @@ std::int64_t PackProgress::totalSeconds() const {
     return std::accumulate(record_.times.begin(), record_.times.end(), std::int64_t{0});
 }
 
-void PackProgress::recordWin(int index, int seconds) {
+void PackProgress::noteWin(int index, int seconds) {
     if (index < 0 || index >= puzzleCount())
         return;
     if (isBestTime(seconds, bestTime(index)))
         record_.times[index] = seconds;
     if (index == record_.passedCount)
         ++record_.passedCount;
-    setContinueIndex(index + 1);
+    record_.continueIndex = std::clamp(index + 1, 0, puzzleCount() - 1);
+}
+
+bool PackProgress::recordWin(int index, int seconds) {
+    noteWin(index, seconds);
+    return save();
 }
 
 void PackProgress::setContinueIndex(int index) {

@@ -22,7 +22,7 @@ struct PackRecord {
 class PackProgress {
 public:
     /// Creates the file if need be, and fits what it holds to a pack of that size, which is at least 1: all
-    /// its puzzles are passed only after `passAll`, and no time is longer than a game's clock can run.
+    /// its puzzles are passed only after `passAll`, and a time longer than any that is kept reads as none.
     PackProgress(std::string path, int puzzleCount);
 
     int puzzleCount() const { return static_cast<int>(record_.times.size()); }
@@ -33,14 +33,16 @@ public:
 
     /// Keeps a best time, unlocks the next puzzle and makes it the one to continue with. An index outside
     /// the pack is ignored.
-    void recordWin(int index, int seconds);
+    void noteWin(int index, int seconds);
+    /// The same, and writes the file. True when it is on disk.
+    bool recordWin(int index, int seconds);
     /// Stays within the pack.
     void setContinueIndex(int index);
     /// For a trophy that was won on another device.
     void passAll();
 
 private:
-    void save() { file_.save(record_.toPlist()); }
+    bool save() { return file_.save(record_.toPlist()); }
 
     ProgressFile file_;
     PackRecord record_;

@@ -1,6 +1,7 @@
 #include "stages/progress/progress_file.h"
 
 #include "engine/data/files.h"
+#include "engine/data/kept_file.h"
 #include "engine/data/log.h"
 
 #include <algorithm>
@@ -9,16 +10,21 @@
 namespace sudoku {
 
 Plist ProgressFile::load(bool (*isSound)(const Plist&)) {
-    std::optional<Plist> content = Plist::load(path_);
-    isDamagedFileInTheWay_ = !content || !isSound(*content);
-    return isDamagedFileInTheWay_ ? Plist() : std::move(*content);
+    KeptFile kept = KeptFile::load(path_, isSound);
+    isUnreadable_ = kept.isUnreadable;
+    isDamagedFileInTheWay_ = kept.isInTheWay && !isUnreadable_;
+    return std::move(kept.content).value_or(Plist());
 }
 
-void ProgressFile::save(const Plist& content) {
+bool ProgressFile::save(const Plist& content) {
     if (isDamagedFileInTheWay_)
         isDamagedFileInTheWay_ = !files::moveAside(path_);
-    if (isDamagedFileInTheWay_ || !content.save(path_))
-        logLine(LogLevel::Error, "progress", "could not write " + path_);
+    if (isUnreadable_ || isDamagedFileInTheWay_)
+        files::tellUnwritable(path_);
+    else if (content.save(path_))
+        return true;
+    logLine(LogLevel::Error, "progress", "could not write " + path_);
+    return false;
 }
 
 std::optional<int> ProgressFile::countIn(const Plist& entry) {

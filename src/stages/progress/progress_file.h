@@ -8,15 +8,15 @@
 namespace sudoku {
 
 /// A property list of best times. One that cannot be understood is never written over: it is moved aside,
-/// and while that fails nothing is saved.
+/// and while that fails nothing is saved. One that cannot be read is not damaged, and is never written over.
 class ProgressFile {
 public:
     explicit ProgressFile(std::string path) : path_(std::move(path)) {}
 
-    /// An empty value when the file is missing or `isSound` refuses it.
+    /// An empty value when the file is missing, cannot be read or `isSound` refuses it.
     Plist load(bool (*isSound)(const Plist&));
-    /// A failure leaves the old file, and the next save makes up for it.
-    void save(const Plist& content);
+    /// A failure leaves the old file, and the next save makes up for it. True when the content is on disk.
+    bool save(const Plist& content);
 
     /// A stored time or index; none for anything but a whole number from 0 up.
     static std::optional<int> countIn(const Plist& entry);
@@ -24,6 +24,7 @@ public:
 private:
     std::string path_;
     bool isDamagedFileInTheWay_ = false;
+    bool isUnreadable_ = false;
 };
 
 } // namespace sudoku

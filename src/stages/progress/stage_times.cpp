@@ -19,20 +19,24 @@ StageTimes::StageTimes(std::string path) : file_(std::move(path)) {
     }
 }
 
-void StageTimes::record(int stage, int seconds) {
+bool StageTimes::note(int stage, int seconds) {
     if (!isBestTime(seconds, times_[stage]))
-        return;
+        return false;
     times_[stage] = seconds;
-    save();
+    return true;
 }
 
-void StageTimes::save() {
+bool StageTimes::record(int stage, int seconds) {
+    return !note(stage, seconds) || save();
+}
+
+bool StageTimes::save() {
     Plist::Array entries;
     for (const std::optional<int> time : times_)
         entries.push_back(time ? Plist::number(*time) : Plist(""));
     Plist content;
     content.set(timesKey, std::move(entries));
-    file_.save(content);
+    return file_.save(content);
 }
 
 } // namespace sudoku

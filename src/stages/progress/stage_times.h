@@ -17,11 +17,13 @@ public:
 
     /// In seconds. Both expect a stage from 0 to lastStage.
     std::optional<int> best(int stage) const { return times_[stage]; }
-    /// Keeps the time if it is the stage's best.
-    void record(int stage, int seconds);
+    /// Keeps the time if it is the stage's best; true when it was.
+    bool note(int stage, int seconds);
+    /// The same, and writes the file. True when the stage's best time is on disk.
+    bool record(int stage, int seconds);
 
 private:
-    void save();
+    bool save();
 
     ProgressFile file_;
     std::vector<std::optional<int>> times_;

@@ -2,6 +2,7 @@
 
 #include "engine/runtime.h"
 #include "engine/scene/layout.h"
+#include "play/files/win_book.h"
 #include "play/hello_world.h"
 #include "services/audio_helper.h"
 #include "services/notifications.h"
@@ -81,10 +82,6 @@ void TrophyDetailScene::startLoadPuzzle(trophy_pack::Puzzles puzzles) {
     head_->showChild(true);
     addPuzzleTable(setPassedLayer());
     showProgress();
-    observe(KNotificationTrophyFinished, [this](const std::any& object) {
-        if (const auto* result = std::any_cast<PuzzleFinished>(&object))
-            didNotifyTrophyPuzzleFinished(*result);
-    });
     observe(KNotificationLoginSucceed, [this] { loginSucceedObserver(); });
 }
 
@@ -154,11 +151,14 @@ bool TrophyDetailScene::play(int index) {
     return pushPageOnce([&] { return game; }, transitions::fade);
 }
 
-void TrophyDetailScene::didNotifyTrophyPuzzleFinished(const PuzzleFinished& result) {
+void TrophyDetailScene::puzzleWon(const PuzzleFinished& result, WinRecords& records) {
     // The trophy is stored first: a won trophy mends its pack's progress, but not the other way round.
     if (result.index == progress_->puzzleCount() - 1)
         runtime().notifications().post(KNotificationTrophyNeedLight, trophy_);
-    progress_->recordWin(result.index, result.seconds);
+    progress_->noteWin(result.index, result.seconds);
+    records.write([path = trophy_.progressPath(), count = progress_->puzzleCount(), result] {
+        return PackProgress(path, count).recordWin(result.index, result.seconds);
+    });
     showProgress();
 }
 

@@ -25,6 +25,7 @@ public:
 
     std::optional<GuankaItem> getGuankaAtIndex(int index) override;
     void updateContinueIndex(int index) override;
+    void puzzleWon(const PuzzleFinished& result, WinRecords& records) override;
     void goback() override;
 
 private:
@@ -41,7 +42,6 @@ private:
     void showProgress();
     /// Tells whether the puzzle was opened.
     bool play(int index);
-    void didNotifyTrophyPuzzleFinished(const PuzzleFinished& result);
     void loginSucceedObserver();
 
     void gobackClicked() override { goback(); }

@@ -1,5 +1,6 @@
 #include "stages/trophies/trophy_pack.h"
 
+#include "engine/data/files.h"
 #include "puzzle_engine/sudoku_entry.h"
 #include "services/storage/packed_archive.h"
 #include "services/storage/sd_file_util.h"
@@ -9,8 +10,10 @@
 namespace sudoku::trophy_pack {
 namespace {
 
+// A folder in the pack's place would fail every download, so it goes aside.
 Puzzles discard(const Trophy& trophy) {
-    SdFileUtil::deleteFile(trophy.packPath());
+    if (!SdFileUtil::deleteFile(trophy.packPath()))
+        files::moveAside(trophy.packPath());
     SudokuEntry::getInstance()->forgetTrophyPuzzles();
     return nullptr;
 }
