@@ -4,6 +4,7 @@
 #include "app/splash_scene.h"
 #include "engine/runtime.h"
 #include "engine/scene/scene_stack.h"
+#include "play/files/win_book.h"
 #include "play/hello_world.h"
 #include "services/ads_util.h"
 #include "services/storage/sd_file_util.h"
@@ -32,6 +33,9 @@ void GameApplication::onLaunch() {
 }
 
 void GameApplication::onEnterBackground() {
+    // A win's records that the disk refused wait for no page: whichever shows, minimising or closing the
+    // window tries them again.
+    WinBook::getInstance()->tryAgain();
     // A page on its way out saves when it has gone, but the process may not live that long.
     for (const Scene* scene : {runtime().scenes().leaving(), runtime().scenes().running()}) {
         if (HelloWorld* page = HelloWorld::of(scene)) {

@@ -2,6 +2,7 @@
 #include "journeys/evening.h"
 #include "play/files/daily_fight_state.h"
 #include "play/files/game_dictionary.h"
+#include "play/hello_world.h"
 #include "services/stats/score_utility.h"
 #include "services/stored_keys.h"
 #include "services/text/localizable_util.h"
@@ -9,6 +10,7 @@
 #include "support/program.h"
 #include "support/temporary_folder.h"
 #include "ui/dialogs/infor_notify_layer.h"
+#include "ui/page_router.h"
 
 #include <gmock/gmock.h>
 
@@ -266,6 +268,28 @@ TEST(WinsOnAFullDisk, LeaveEachModeItsGameAndAreBookedOnceThereIsRoom) {
         for (const char* key : {KUserScoreKey, KGuanKaIndex, KCompleted, KNewestDailyFightResult})
             EXPECT_EQ(statistics[key].text(), expected[key].text()) << key;
     }
+}
+
+// The records of a win wait for no page: once there is room, the window books them as it closes, whichever
+// page it shows.
+TEST(WinsOnAFullDisk, AreBookedWhenTheWindowClosesOnAnotherPage) {
+    const TemporaryFolder profile;
+    leaveEveryModeUnfinished(profile);
+    Game game({.dataFolder = profile.path()});
+    game.launch();
+    files::setWriteGate([](const std::string&) { return false; });
+    pushPage(pageRouter().stageMap());
+    game.wait(1s).tapText("1");
+    game.finishTransition().wait(0.3s);
+    game.win().choose("RESULT_DIALOG_BTN_CLOSE");
+    game.finishTransition().wait(1s);
+    ASSERT_FALSE(game.find<HelloWorld>());
+    files::setWriteGate(nullptr);
+    game.quit();
+
+    const Game again = Game::atMainPage({.dataFolder = profile.path()});
+    EXPECT_FALSE(files::isFile(again.rootFile("guankaunfinished.plist")));
+    EXPECT_GT(ScoreUtility::getInstance()->getGuankaIndex(), 0);
 }
 
 } // namespace
