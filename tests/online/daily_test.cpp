@@ -6,6 +6,7 @@
 #include "play/hello_world.h"
 #include "services/stats/score_utility.h"
 #include "services/storage/setting_factory.h"
+#include "services/text/localizable_util.h"
 #include "services/theme/color_def.h"
 
 namespace sudoku::online {
@@ -138,6 +139,30 @@ TEST_F(DailyPages, OnlyClosingTheOfferGivesUpAnUnfinishedGame) {
     openCalendar();
     game.tapPicture("dlg-close.png");
     EXPECT_FALSE(files::isFile(game_files::unfinishedPastDaily()));
+}
+
+Game calendarAt(float width, const std::string& locale = "en") {
+    Game game = Game::leftWith(Game::sample(), {.visibleWidth = width, .locale = locale});
+    game.showBlankPage();
+    return game;
+}
+
+// Like the forum's, the calendar's failure never wraps, and a long one shrinks rather than leave the screen.
+TEST(CalendarFailure, StandsInOneLineWithinTheScreen) {
+    for (const auto& [locale, width] :
+         {std::pair{"en", 1080.0F}, {"en", 1440.0F}, {"de", 1440.0F}, {"ru", 1080.0F}, {"ja", 1080.0F}}) {
+        Game game = calendarAt(width, locale);
+        game.http().reply("clock.action", 500, "");
+        open(game, OldChallengeScene::createScene);
+        const std::optional<Shown> message = game.screen().findText(getLocalString(failureKey));
+        ASSERT_TRUE(message) << locale << " " << width;
+        const auto where = testing::Message() << locale << " " << width;
+        EXPECT_LE(message->frame.height, Typesetter::lineHeight(64)) << where;
+        EXPECT_GT(message->frame.height, Typesetter::lineHeight(64) / 2) << where;
+        EXPECT_GE(message->frame.left(), 0) << where;
+        EXPECT_LE(message->frame.right(), width) << where;
+        EXPECT_NEAR(message->frame.center().y, designHeight / 2, 1) << where;
+    }
 }
 
 } // namespace

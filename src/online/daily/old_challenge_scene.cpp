@@ -63,7 +63,7 @@ void OldChallengeScene::didReceiveDate(const HttpReply& reply) {
     if (const auto today = parseServerDate(reply))
         scheduleOnce(layoutDelay, [this, today] { startLayoutScene(*today); });
     else
-        add<ErrorLayer>(failureText());
+        add<ErrorLayer>(failureText(), true);
 }
 
 void OldChallengeScene::startLayoutScene(const std::string& today) {
