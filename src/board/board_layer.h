@@ -68,7 +68,7 @@ public:
     void setIsErrorLimit(bool isOn);
 
     // Number-first input.
-    /// Ends the painting of the drag under way.
+    /// Ends the painting of the drag under way, until a touch begins with a number locked.
     void setTouchOnceDisable(bool isDisabled) { isPaintingStopped_ = isDisabled; }
     /// Has the page unlock its number if that is used up and used numbers are hidden.
     void restartNumBarSelectIsEmpty_num_input_first();

@@ -11,10 +11,13 @@ constexpr float zoomPerWheelNotch = 1.12F;
 } // namespace
 
 bool BoardLayer::onTouchBegan(const Touch& touch) {
+    // Only a touch that starts with a locked number may paint again: a stop outlasts a touch that began
+    // as a mere selection, even when a number is locked during it.
+    if (isInPlay() && delegate_.isNumberInputFirst())
+        isPaintingStopped_ = false;
     const std::optional<CellPos> place = cellUnder(touch);
     if (!place)
         return false;
-    isPaintingStopped_ = false;
     lastPainted_ = *place;
     return tapCell(*place);
 }

@@ -174,6 +174,27 @@ TEST_F(Board, ALockedNumberPaintsEachCellOnceUntilItIsUsedUp) {
     EXPECT_EQ(paperIn(8, 0), ColorDef::getBoardBackColor());
 }
 
+// As after the error-limit dialog: a touch begun as a selection paints nothing, even once a number is locked
+// during it; the next touch that begins with the number locked paints again.
+TEST_F(Board, AStoppedPaintingWaitsForATouchThatBeginsWithALockedNumber) {
+    set(KSettingHideUsedNumber, 0);
+    board.setTouchOnceDisable(true);
+    Input& input = driver.input();
+    input.touchBegan(1, board.locationOfCell(0, 1));
+    driver.frame();
+    host.numberState = {5, false};
+    for (const int x : {1, 2}) {
+        input.touchMoved(1, board.locationOfCell(x, 1));
+        driver.frame();
+    }
+    input.touchEnded(1, board.locationOfCell(2, 1));
+    driver.frame();
+    EXPECT_EQ(textIn(0, 1) + textIn(1, 1) + textIn(2, 1), "");
+
+    drag({0, 1}, {2, 1});
+    EXPECT_EQ(textIn(0, 1) + textIn(1, 1) + textIn(2, 1), "555");
+}
+
 TEST_F(Board, ASolvedBoardTakesNothingMore) {
     open(GridSizeType::Six, [](int x, int y) { return x == 1 && y == 0; });
     put(1, 0, 2);

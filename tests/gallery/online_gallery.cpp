@@ -108,6 +108,9 @@ GALLERY(DailyChallenge) {
     driver.tapPicture("old-fight-win.png");
     tapKey(driver, "PLAY");
     gallery.shoot(driver, "calendar-fetching");
+    driver.http().reply("clock.action", 500, "");
+    open(driver, OldChallengeScene::createScene);
+    gallery.shoot(driver, "calendar-failed");
 }
 
 GALLERY(Forum) {

@@ -1,4 +1,5 @@
 #include "engine/data/files.h"
+#include "online/daily/calendar_view.h"
 #include "online/daily/old_challenge_scene.h"
 #include "online/online_fixture.h"
 #include "play/files/game_files.h"
@@ -6,7 +7,10 @@
 #include "play/hello_world.h"
 #include "services/stats/score_utility.h"
 #include "services/storage/setting_factory.h"
+#include "services/text/localizable_util.h"
 #include "services/theme/color_def.h"
+#include "ui/widgets/buttons.h"
+#include "ui/widgets/indicators.h"
 
 namespace sudoku::online {
 namespace {
@@ -138,6 +142,68 @@ TEST_F(DailyPages, OnlyClosingTheOfferGivesUpAnUnfinishedGame) {
     openCalendar();
     game.tapPicture("dlg-close.png");
     EXPECT_FALSE(files::isFile(game_files::unfinishedPastDaily()));
+}
+
+Game calendarAt(float width, const std::string& locale = "en") {
+    Game game = Game::leftWith(Game::sample(), {.visibleWidth = width, .locale = locale});
+    game.showBlankPage();
+    return game;
+}
+
+// As on a narrow, a middling and a wide screen: a won day's mark at its picture's own size over its day, and
+// the two buttons grown or shrunk about the middle of their bar, which keeps its place under the calendar.
+TEST(CalendarLayout, MarksWonDaysAndCentresItsButtonsAtEveryWidth) {
+    for (const float width : {1080.0F, 1440.0F, 1920.0F}) {
+        Game game = calendarAt(width);
+        scriptDailyChallenge(game);
+        WonDays won;
+        won.add("20240312");
+        won.save();
+        game.http().hold("everydaysd/");
+        open(game, OldChallengeScene::createScene);
+        const auto where = testing::Message() << "at " << width;
+
+        game.tapPicture(wonMark);
+        const Rect mark = game.screen().findPicture(wonMark).value().frame;
+        const Point selected = game.screen().findPicture("date-back.png").value().frame.center();
+        const Size pictureSize = make<ThemedSprite>(wonMark)->size();
+        EXPECT_EQ(mark.width, pictureSize.width) << where;
+        EXPECT_EQ(mark.height, pictureSize.height) << where;
+        EXPECT_NEAR(mark.center().x, selected.x, 0.5) << where;
+        EXPECT_NEAR(mark.center().y, selected.y, 0.5) << where;
+
+        const float scale = width / designWidth;
+        const float barMiddle = game.shown<CalendarView>().worldFrame().bottom() - 230;
+        const std::vector<Image9SpriteButton*> buttons = game.findAll<Image9SpriteButton>();
+        ASSERT_EQ(buttons.size(), 2U) << where;
+        for (const auto& [button, middleInBar] : {std::pair{buttons[0], 375.0F}, {buttons[1], 1065.0F}}) {
+            const Rect frame = button->worldFrame();
+            EXPECT_NEAR(frame.center().x, width / 2 + (middleInBar - designWidth / 2) * scale, 0.5) << where;
+            EXPECT_NEAR(frame.center().y, barMiddle - 5 * scale, 0.5) << where;
+            EXPECT_NEAR(frame.height, 190 * scale, 0.5) << where;
+        }
+        tapKey(game, "PLAY");
+        EXPECT_NEAR(game.shown<ActivityIndicator>().worldFrame().bottom(), barMiddle + 100 * scale + 20, 0.5)
+            << where;
+    }
+}
+
+// Like the forum's, the calendar's failure never wraps, and a long one shrinks rather than leave the screen.
+TEST(CalendarFailure, StandsInOneLineWithinTheScreen) {
+    for (const auto& [locale, width] :
+         {std::pair{"en", 1080.0F}, {"en", 1440.0F}, {"de", 1440.0F}, {"ru", 1080.0F}, {"ja", 1080.0F}}) {
+        Game game = calendarAt(width, locale);
+        game.http().reply("clock.action", 500, "");
+        open(game, OldChallengeScene::createScene);
+        const std::optional<Shown> message = game.screen().findText(getLocalString(failureKey));
+        ASSERT_TRUE(message) << locale << " " << width;
+        const auto where = testing::Message() << locale << " " << width;
+        EXPECT_LE(message->frame.height, Typesetter::lineHeight(64)) << where;
+        EXPECT_GT(message->frame.height, Typesetter::lineHeight(64) / 2) << where;
+        EXPECT_GE(message->frame.left(), 0) << where;
+        EXPECT_LE(message->frame.right(), width) << where;
+        EXPECT_NEAR(message->frame.center().y, designHeight / 2, 1) << where;
+    }
 }
 
 } // namespace

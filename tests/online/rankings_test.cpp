@@ -1,6 +1,8 @@
 #include "engine/widgets/table_view.h"
+#include "online/forum/sd_post_and_comment_list.h"
 #include "online/online_fixture.h"
 #include "services/notifications.h"
+#include "ui/widgets/header_layer.h"
 
 namespace sudoku::online {
 namespace {
@@ -173,6 +175,30 @@ TEST_F(Rankings, TheDailyOneTellsEmptyFromFailedAndLeadsToYesterday) {
     EXPECT_FALSE(game.showsPicture("menu-btn.png"));
     EXPECT_THAT(queries("getolddailyranking"),
                 ElementsAre("&p=0&n=20&token=secret-token&dailydate=20240229"));
+}
+
+// The rankings' menus hang from the menu picture itself; the daily page's and the forum's from the bar.
+TEST_F(Rankings, MenusHangFromTheirButtonsPictureOrTheBar) {
+    scriptDailyChallenge(game);
+    const std::pair<std::function<Ref<Scene>()>, bool> pages[] = {
+        {[] { return pageRouter().totalRanking(); }, true},
+        {[] { return pageRouter().stageRanking(); }, true},
+        {[] { return pageRouter().trophyRanking(1); }, true},
+        {[] { return pageRouter().dailyRanking(today, true); }, true},
+        {[] { return pageRouter().dailyChallenge(); }, false},
+        {SdPostAndCommentList::createDailyForumScene, false},
+    };
+    for (const auto& [makePage, hangsFromPicture] : pages) {
+        open(game, makePage);
+        game.tapPicture("menu-btn.png").wait(0.3s);
+        const Rect picture = game.screen().findPicture("menu-btn.png").value().frame;
+        const Rect arrow = game.screen().findPicture("menu-arrow.png").value().frame;
+        const float barEdge = designHeight - HeaderLayer::barHeight;
+        EXPECT_NEAR(arrow.center().x, picture.center().x, 0.5) << game.screen().describe();
+        EXPECT_NEAR(arrow.top(), hangsFromPicture ? picture.bottom() : barEdge, 0.5)
+            << game.screen().describe();
+        game.pressBack();
+    }
 }
 
 } // namespace

@@ -1,4 +1,6 @@
+#include "engine/widgets/button.h"
 #include "kit_fixture.h"
+#include "ui/dialogs/infor_notify_layer.h"
 #include "ui/dialogs/menu_layer.h"
 #include "ui/widgets/header_layer.h"
 
@@ -77,6 +79,43 @@ TEST(Menu, KeepsALongTitleOnANarrowScreen) {
         kit.wait(0.4s);
         EXPECT_THAT(kit.textFrame(title), LiesInside(Rect(50, 0, 980, 2560)));
         kit.pressBack();
+    }
+}
+
+// The popup's and the drop-down's buttons stand a separator's height above the middle of their titles, and
+// the bottom sheet's on them.
+TEST(Menu, EachRowsButtonStandsWhereItsTitleIs) {
+    for (const auto& [type, rise] :
+         {std::pair(MenuType::Popup, 3.0F), {MenuType::DropDown, 3.0F}, {MenuType::BottomSheet, 0.0F}}) {
+        MenuKit kit;
+        kit.open(type);
+        const std::vector<Button*> rows = kit.findAll<Button>();
+        const std::vector<Label*> titles = kit.findAll<Label>();
+        ASSERT_EQ(titles.size(), 3U);
+        for (const Label* title : titles) {
+            const Point middle = title->worldFrame().center();
+            const auto row = std::ranges::find_if(
+                rows, [&](const Button* button) { return button->worldFrame().contains(middle); });
+            ASSERT_NE(row, rows.end()) << title->text();
+            EXPECT_NEAR((*row)->worldFrame().center().y - middle.y, rise, 0.01) << title->text();
+        }
+    }
+}
+
+// A page's own toast shows over its popup or drop-down, which lie among the page's views, and under a bottom
+// sheet, which stands with the dialogs.
+TEST(Menu, OnlyTheBottomSheetCoversThePagesOwnToast) {
+    for (const auto& [type, coversToast] :
+         {std::pair(MenuType::Popup, false), {MenuType::DropDown, false}, {MenuType::BottomSheet, true}}) {
+        MenuKit kit;
+        kit.open(type);
+        kit.page->add<InforNotifyLayer>()->showText("Saved", {720, 1280}, true);
+        const std::vector<Shown> texts = kit.frame().screen().texts;
+        const auto place = [&](std::string_view text) {
+            return std::ranges::find(texts, text, &Shown::content);
+        };
+        ASSERT_NE(place("Saved"), texts.end());
+        EXPECT_EQ(place("One") > place("Saved"), coversToast);
     }
 }
 

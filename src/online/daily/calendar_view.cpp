@@ -77,8 +77,6 @@ void CalendarView::markWon(std::string_view date) {
         buttons_[*index]->setText("");
         Node* mark = add<ThemedSprite>("old-fight-win.png");
         mark->setPosition(buttons_[*index]->position());
-        // At its full size it would hide the selection marker of a narrow screen.
-        mark->setScale(marker_->scale());
     }
 }
 

@@ -63,7 +63,7 @@ void OldChallengeScene::didReceiveDate(const HttpReply& reply) {
     if (const auto today = parseServerDate(reply))
         scheduleOnce(layoutDelay, [this, today] { startLayoutScene(*today); });
     else
-        add<ErrorLayer>(failureText());
+        add<ErrorLayer>(failureText(), true);
 }
 
 void OldChallengeScene::startLayoutScene(const std::string& today) {
@@ -81,12 +81,10 @@ void OldChallengeScene::startLayoutScene(const std::string& today) {
 }
 
 void OldChallengeScene::addButtonBar() {
+    // The bar keeps its middle where it stands at the design width, and grows or shrinks about it.
     Node* bar = add<Layer>(barSize);
-    hangBelow(bar, calendar_, barGap);
-    const float highestTop = bar->frame().top();
     bar->setScale(width() / barSize.width);
-    // On a wide screen it grows downwards only: the spinner needs the gap above it.
-    alignTop(bar, std::min(bar->frame().top(), highestTop));
+    centerAt(bar, {width() / 2, calendar_->frame().bottom() - barGap - barSize.height / 2});
     placeAbove(spinner_, bar, spinnerGap);
 
     const auto addButton = [bar](const char* key, std::function<void()> onTap) {

@@ -64,7 +64,8 @@ void RankingScene::menuButtonClicked() {
     std::vector<SdMenuItem> entries = menuEntries_;
     if (!isLoggedIn())
         entries.push_back({getLocalString("LOGIN_SCENE_BTN_REGISTER"), [this] { openRegistration(*this); }});
-    header_->showMenu(std::move(entries));
+    // Unlike the other pages' menus, the rankings' hang from the picture of their button.
+    header_->showMenu(std::move(entries), HeaderLayer::MenuTip::PictureEdge);
 }
 
 void RankingScene::loginSucceedObserver() {

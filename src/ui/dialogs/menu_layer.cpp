@@ -58,7 +58,6 @@ MenuLayer::MenuLayer(std::vector<SdMenuItem> items, MenuLayerDelegate* delegate,
       type_(type),
       mask_(add<ColorLayer>(ColorDef::getDialogMaskColor())) {
     setTag(KDialogTag);
-    setZOrder(dialogZOrder);
     setTouchMode(TouchMode::Swallowing);
     switch (type) {
     case MenuType::Popup: layoutPopupLayer(); break;
@@ -126,8 +125,11 @@ void MenuLayer::addPanel(const PanelStyle& style) {
     for (std::size_t index = 0; index < items_.size(); ++index) {
         const std::size_t rowsBelow = items_.size() - 1 - index;
         const Rect row(0, panelPadding + rowsBelow * rowHeight, panelWidth, rowHeight);
+        // The button stands clear of the separator below its row and reaches under the one above.
+        const Size buttonSize(row.width, row.height - separatorHeight);
+        const Point buttonCenter = row.center() + Point(0, separatorHeight);
         addRowButton(index, style.rowImage,
-                     Rect(0, row.y + separatorHeight, row.width, row.height - separatorHeight));
+                     Rect(buttonCenter - Point(buttonSize.width / 2, buttonSize.height / 2), buttonSize));
         placeTitle(
             panel_->add<ThemedLabel>(items_[index].title, panelFontSize, ColorDef::getMenuItemTextColor), row,
             style.align);
@@ -137,6 +139,8 @@ void MenuLayer::addPanel(const PanelStyle& style) {
 }
 
 void MenuLayer::layoutDown2UpLayer() {
+    // Only the sheet stands with the dialogs; a popup or a drop-down lies among the page's own views.
+    setZOrder(dialogZOrder);
     const float rowHeight = Typesetter::lineHeight(sheetFontSize) + sheetRowPadding;
     const float pitch = rowHeight + separatorHeight;
     panel_ = add<Layer>(Size(width(), items_.size() * pitch));

@@ -69,9 +69,10 @@ void HeaderLayer::disableRightButton() {
         rightIcon_->setVisible(false);
 }
 
-void HeaderLayer::showMenu(std::vector<SdMenuItem> items) {
-    const Point tip = position() + Point(rightButton_->position().x, rightButton_->frame().bottom());
-    parent()->add<MenuLayer>(std::move(items), nullptr, MenuType::DropDown, tip);
+void HeaderLayer::showMenu(std::vector<SdMenuItem> items, MenuTip tip) {
+    const Node* edge = tip == MenuTip::PictureEdge && rightIcon_ ? rightIcon_ : rightButton_;
+    const Point point = position() + Point(rightButton_->position().x, edge->frame().bottom());
+    parent()->add<MenuLayer>(std::move(items), nullptr, MenuType::DropDown, point);
 }
 
 void HeaderLayer::enableRightButton(Callback onTap) {

@@ -25,8 +25,15 @@ public:
     /// Hides the icon and the touch area. A text stays, as a mere caption.
     void disableRightButton();
 
+    /// Where the tip of a drop-down's arrow touches the right button.
+    enum class MenuTip {
+        /// The button's lower edge, which is the bar's.
+        ButtonEdge,
+        /// The lower edge of the button's picture, inside the bar.
+        PictureEdge,
+    };
     /// Opens a drop-down on the header's page, hanging from the right button.
-    void showMenu(std::vector<SdMenuItem> items);
+    void showMenu(std::vector<SdMenuItem> items, MenuTip tip = MenuTip::ButtonEdge);
 
 private:
     void enableRightButton(Callback onTap);
