@@ -65,6 +65,27 @@ TEST_F(DailyPages, TheForumIsOpenWhileThePageWaitsAndAThemeIsFollowed) {
     EXPECT_EQ(game.screen().findText("9").value().color, ColorDef::getBoardNumLabelColorOrg());
 }
 
+TEST_F(DailyPages, APuzzleArrivingWhileTheMenuIsOpenLiesBeneathIt) {
+    game.http().hold("clock.action");
+    openPage(pageRouter().dailyChallenge());
+    game.tapPicture("menu-btn.png").wait(0.3s);
+    game.http().answer("clock.action", 200, R"({"data":"20231231"})");
+    game.wait(0.5s);
+
+    const std::vector<Shown>& texts = game.screen().texts;
+    const auto drawnAt = [&](const std::string& text) {
+        return std::ranges::find(texts, text, &Shown::content) - texts.begin();
+    };
+    const auto entry = drawnAt(getLocalString("SD_FORUM_RIGHT_TOP_BTN"));
+    ASSERT_LT(entry, std::ssize(texts));
+    EXPECT_GT(entry, drawnAt("2023/12/31"));
+    EXPECT_GT(entry, drawnAt(getLocalString("DAILY_SUDOKU_DIALOG_BTN_PLAY")));
+
+    // The open menu's mask takes the tap, so no game starts behind it.
+    tapKey(game, "DAILY_SUDOKU_DIALOG_BTN_PLAY");
+    EXPECT_FALSE(game.wait(1s).find<HelloWorld>());
+}
+
 TEST_F(DailyPages, TheCalendarForgetsOldWinsAndMarksTheOthers) {
     WonDays won;
     for (const char* date : {"20240213", "20240305", today})

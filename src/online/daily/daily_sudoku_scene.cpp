@@ -38,7 +38,9 @@ constexpr float cornerFontSize = 45;
 } // namespace
 
 DailySudokuScene::DailySudokuScene()
-    : header_(addHeader(getLocalString("NEW_GAME_DIALOG_DAILY_CHALLENGE"))), spinner_(add<WaitLayer>()) {
+    : header_(addHeader(getLocalString("NEW_GAME_DIALOG_DAILY_CHALLENGE"))),
+      spinner_(add<WaitLayer>()),
+      content_(add<Layer>(size())) {
     header_->enableRightButtonWith("menu-btn.png", [this] {
         header_->showMenu({{getLocalString("SD_FORUM_RIGHT_TOP_BTN"), [this] { realGotoDailyForum(); }}});
     });
@@ -74,33 +76,34 @@ void DailySudokuScene::didReceivePuzzle(const HttpReply& reply) {
 
 void DailySudokuScene::showFailure() {
     spinner_->setVisible(false);
-    add<ErrorLayer>(failureText());
+    content_->add<ErrorLayer>(failureText());
 }
 
 void DailySudokuScene::startLayout() {
     spinner_->setVisible(false);
     const Node* description = addIntroduction();
-    Node* preview = addChild(makePuzzlePreview(game_, previewSide));
+    Node* preview = content_->addChild(makePuzzlePreview(game_, previewSide));
     hangBelow(preview, description, previewGap);
 
-    Node* forum =
-        addChild(makeLinkButton({width(), forumHeight}, "SD_FORUM_DAILY_ENTRY", forumFontSize,
-                                [this] { clickAndOpen(SdPostAndCommentList::createDailyForumScene); }));
+    Node* forum = content_->addChild(
+        makeLinkButton({width(), forumHeight}, "SD_FORUM_DAILY_ENTRY", forumFontSize,
+                       [this] { clickAndOpen(SdPostAndCommentList::createDailyForumScene); }));
     hangBelow(forum, preview, forumGap);
-    Node* play = addChild(makeMainButton("DAILY_SUDOKU_DIALOG_BTN_PLAY", [this] { playNow(); }));
+    Node* play = content_->addChild(makeMainButton("DAILY_SUDOKU_DIALOG_BTN_PLAY", [this] { playNow(); }));
     hangBelow(play, forum, playGap);
     addCornerButtons(play);
 }
 
 Node* DailySudokuScene::addIntroduction() {
-    Node* date = addChild(makeCaption(slashedDate(date_), dateFontSize, ColorDef::getCommonBlueColor));
+    Node* date =
+        content_->addChild(makeCaption(slashedDate(date_), dateFontSize, ColorDef::getCommonBlueColor));
     hangBelow(date, header_, dateGap);
-    Node* subtitle = addChild(makeCaption(getLocalString("DAILY_SUDOKU_DIALOG_SUB_TITLE_END"),
-                                          subtitleFontSize, ColorDef::getCommonBlueColor));
+    Node* subtitle = content_->addChild(makeCaption(getLocalString("DAILY_SUDOKU_DIALOG_SUB_TITLE_END"),
+                                                    subtitleFontSize, ColorDef::getCommonBlueColor));
     hangBelow(subtitle, date, subtitleGap);
 
-    Label* description = add<ThemedLabel>(getLocalString("DAILY_SUDOKU_DIALOG_SUB_TEXT"), descriptionFontSize,
-                                          ColorDef::getDialogTextColor);
+    Label* description = content_->add<ThemedLabel>(getLocalString("DAILY_SUDOKU_DIALOG_SUB_TEXT"),
+                                                    descriptionFontSize, ColorDef::getDialogTextColor);
     description->setBox({contentWidth(), 0});
     description->setAlignment(HAlign::Center);
     description->shrinkToFit({0, maxDescriptionHeight});
@@ -112,8 +115,8 @@ void DailySudokuScene::addCornerButtons(const Node* playButton) {
     const auto addCorner = [&](const char* key, ColorGetter color, HAlign side,
                                std::function<Ref<Scene>()> page) {
         const auto open = [this, page = std::move(page)] { clickAndOpen(page); };
-        Node* button =
-            add<TextButton>(cornerButtonSize, getLocalString(key), color, color, cornerFontSize, open, side);
+        Node* button = content_->add<TextButton>(cornerButtonSize, getLocalString(key), color, color,
+                                                 cornerFontSize, open, side);
         placeBelow(button, playButton, 0);
         return button;
     };

@@ -32,6 +32,9 @@ private:
 
     HeaderLayer* header_;
     Node* spinner_;
+    /// What the replies bring stands here, made before any menu can open, so that a reply arriving while
+    /// the menu is open lays its page out beneath the menu rather than over it.
+    Node* content_;
     std::string date_;
     std::string game_;
     HttpTask clockTask_{"HtppGetClock"};
