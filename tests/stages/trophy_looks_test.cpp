@@ -1,8 +1,11 @@
 #include "engine/scene/label.h"
 #include "play/views/page_scale.h"
+#include "services/archive/zip_writer.h"
+#include "services/cipher/cipher.h"
 #include "services/notifications.h"
 #include "services/stats/score_utility.h"
 #include "services/text/localizable_util.h"
+#include "stages/progress/pack_progress.h"
 #include "stages/quick_puzzles.h"
 #include "stages/trophies/trophy_puzzle_head_layer.h"
 
@@ -13,6 +16,16 @@ constexpr float titleFontSize = 42;
 
 Game& openRoom(Game& game) {
     game.tapPicture("trophy-btn.png").finishTransition();
+    return game;
+}
+
+/// The first normal pack, of four puzzles, the first of them solved in 75 s.
+Game& openFirstPack(Game& game) {
+    const puzzle::PuzzleList puzzles = quickPuzzles(4);
+    game.http().reply("moresudoku/normal/1.sd.zip", 200,
+                      cipher::encipher(zipInMemory({{"1.sd", puzzle::puzzleListXml(puzzles)}}).value()));
+    writeFile(game.rootFile("report/normal_1.sd"), PackRecord{1, 1, {75, 0, 0, 0}}.toPlist().toXml());
+    game.tapPicture("trophy-light-1.png").finishTransition().wait(0.2s);
     return game;
 }
 
@@ -120,6 +133,49 @@ TEST(TrophyPackHead, ThePlayTextShrinksOnlyPastItsPictureLessTen) {
         const float shrunk = shownText(driver.frame(), tooLong).frame.width;
         EXPECT_LE(shrunk, picture - room + 1) << width;
         EXPECT_GT(shrunk, (picture - room) * 0.95F) << width;
+    }
+}
+
+/// Whether something lies under the first point that the second does not have.
+bool differs(Driver& game, Point on, Point beside) {
+    return game.pixelAt(on) != game.pixelAt(beside);
+}
+
+// A won trophy's title, the chosen tab and the pack's count lie on a ground of their own only in the themes
+// whose desk, tab strip or page would not carry their colours; the cards' numbers are in the plain font.
+TEST(TrophyPages, LayAGroundOnlyUnderTextsThatNeedOne) {
+    struct Look {
+        int theme;
+        bool hasTitlePlate;
+        bool hasTabBlock;
+        bool hasCountPill;
+    };
+    for (const Look look : {Look{0, true, true, true}, {1, false, true, true}, {2, false, false, false}}) {
+        SCOPED_TRACE(look.theme);
+        Game game = quickGame({.theme = look.theme});
+        game.launch();
+        ScoreUtility::getInstance()->setNormalIndex(1);
+        openRoom(game);
+        const Rect won = shownText(game, trophyTitle(1)).frame;
+        const Rect next = shownText(game, trophyTitle(2)).frame;
+        const float y = won.center().y;
+        EXPECT_EQ(differs(game, {won.left() - 4, y}, {(won.right() + next.left()) / 2, y}),
+                  look.hasTitlePlate);
+
+        const Rect chosen = shownText(game, getLocalString("SETTING_LEVEL_VALUE_MEDIUM")).frame;
+        const Rect other = shownText(game, getLocalString("SETTING_LEVEL_VALUE_EASY")).frame;
+        // A quarter of a tab's width beside its text, where the block lies behind the chosen one.
+        const Point aside(visibleSize().width / 12, 0);
+        EXPECT_EQ(differs(game, chosen.center() - aside, other.center() - aside), look.hasTabBlock);
+
+        openFirstPack(game);
+        const Rect count = shownText(game, "4/4").frame;
+        EXPECT_EQ(differs(game, {count.left() - 6, count.center().y}, count.center() + Point(0, 50)),
+                  look.hasCountPill);
+        for (const char* number : {"01:15", "2", "3"}) {
+            const Shown label = shownText(game, number);
+            EXPECT_NEAR(label.frame.width, measureText(number, 48).width * pageScale(), 0.5) << number;
+        }
     }
 }
 
