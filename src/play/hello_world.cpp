@@ -104,10 +104,9 @@ void HelloWorld::waitForPuzzles(std::function<void()> then) {
     puzzlesObserver_ = runtime().notifications().observe(
         KNotificationPuzzleReadFinished, [this, busyMask, then = std::move(then)](const std::any&) {
             busyMask->removeFromParent();
-            // Cancelling ends this very callback's captures.
-            const std::function<void()> next = then;
+            // First, so that a wait which `then` begins keeps its own observer.
             puzzlesObserver_.cancel();
-            next();
+            then();
         });
 }
 
