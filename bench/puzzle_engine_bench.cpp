@@ -104,8 +104,9 @@ FIGURE(Extraction, "puzzle_engine: extracting both archives", atMost(1500, "ms")
     driver.launch();
     return millisecondsOf([] {
         for (const char* archive : {"puzzle/puzzle.dat", "puzzle/puzzle2.dat"})
-            if (!unpackEnciphered(SdFileUtil::readFile(archive).value(),
-                                  SdFileUtil::getTempDirectory() + "zip", SdFileUtil::getPuzzleDirectory()))
+            if (unpackEnciphered(SdFileUtil::readFile(archive).value(),
+                                 SdFileUtil::getTempDirectory() + "zip",
+                                 SdFileUtil::getPuzzleDirectory()) != Unpacked::Whole)
                 throw std::runtime_error("the extraction failed");
     });
 }

@@ -22,9 +22,11 @@ void startServices() {
     SettingFactory::instance();
     VeskUserDefault::getInstance();
     // A bank built from files that were since unpacked again would hold the damaged puzzles.
-    ResourceStartupLoad::getInstance()->startLoad({puzzle::packagedFiles(), [] {
+    ResourceStartupLoad::getInstance()->startLoad({{puzzle::bankFiles(), puzzle::stageFiles()}, [] {
                                                        SudokuEntry::releaseInstance();
-                                                       return SudokuEntry::getInstance()->isWhole();
+                                                       const SudokuEntry* bank = SudokuEntry::getInstance();
+                                                       return ResourceStartupLoad::ForEachArchive{
+                                                           bank->areBanksWhole(), bank->areStagesWhole()};
                                                    }});
     ScoreUtility::getInstance();
     sendPendingUploads();

@@ -15,6 +15,9 @@
 #include "ui/widgets/buttons.h"
 #include "ui/widgets/header_layer.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace sudoku {
 namespace {
 
@@ -25,11 +28,45 @@ constexpr float toolFontSize = 65;
 constexpr float outerToolWidth = 320;
 constexpr float outerToolCenter = 170;
 constexpr float middleToolWidth = 550;
-/// What the middle tool leaves free at each end of the bar, so that on a narrow screen the texts stay apart.
-constexpr float middleToolMargin = 350;
 
 /// No puzzle with fewer clues has a single solution.
 constexpr int fewestClues = 17;
+
+/// How far a point lies from a box; 0 inside it.
+float distance(Point point, const Rect& box) {
+    const float across = std::max({box.left() - point.x, 0.0F, point.x - box.right()});
+    const float up = std::max({box.bottom() - point.y, 0.0F, point.y - box.top()});
+    return std::hypot(across, up);
+}
+
+/// A tool of the bar. On a narrow screen the middle tool's touch area reaches over the outer ones', and a
+/// touch there goes to the tool whose text it is on, or else nearer to; between equals, to the one drawn on
+/// top.
+class Tool : public TextButton {
+public:
+    using TextButton::TextButton;
+
+    bool onTouchBegan(const Touch& touch) override {
+        return takes(touch.location) && TextButton::onTouchBegan(touch);
+    }
+
+private:
+    bool takes(Point location) const {
+        const Tool* nearest = nullptr;
+        float nearestDistance = 0;
+        for (const Ref<Node>& sibling : parent()->children()) {
+            const auto* tool = dynamic_cast<const Tool*>(sibling.get());
+            if (tool == nullptr || !tool->isVisible() || !tool->contains(location))
+                continue;
+            const float away = distance(location, tool->textLabel()->worldFrame());
+            if (nearest == nullptr || away <= nearestDistance) {
+                nearest = tool;
+                nearestDistance = away;
+            }
+        }
+        return nearest == this;
+    }
+};
 
 } // namespace
 
@@ -61,16 +98,15 @@ Node* SdEditorScene::addToolbar(float top) {
     alignCenterX(bar, width() / 2);
     alignTop(bar, top);
     const auto addTool = [bar](const std::string& text, float x, float width, HAlign align, auto onTap) {
-        auto* tool = bar->add<TextButton>(Size(width, toolbarHeight), text, ColorDef::getMainPageBtnTextColor,
-                                          ColorDef::getMainPageBtnTextPressColor, toolFontSize, onTap, align);
+        auto* tool = bar->add<Tool>(Size(width, toolbarHeight), text, ColorDef::getMainPageBtnTextColor,
+                                    ColorDef::getMainPageBtnTextPressColor, toolFontSize, onTap, align);
         tool->setPosition(x, toolbarHeight / 2);
         return tool;
     };
     addTool(getLocalString("EDITOR_SCENE_BTN_RESET"), outerToolCenter, outerToolWidth, HAlign::Left,
             [this] { restartBtnClicked(); });
     inputModeButton_ =
-        addTool({}, bar->width() / 2, std::min(middleToolWidth, bar->width() - 2 * middleToolMargin),
-                HAlign::Center, [this] { inputModeBtnClicke(); });
+        addTool({}, bar->width() / 2, middleToolWidth, HAlign::Center, [this] { inputModeBtnClicke(); });
     addTool(getLocalString("EDITOR_SCENE_BTN_SOLVE"), bar->width() - outerToolCenter, outerToolWidth,
             HAlign::Right, [this] { requestButtonClicked(Request::Solve); });
     return bar;

@@ -88,7 +88,7 @@ void HelloWorld::viewDidLoad() {
                             .onHintUsed = [this] { mode_->hintWasUsed(*session_->currentGame()); },
                             .onRestartWanted = [this] { menuRestart(); }});
     if (isMainPage && ResourceStartupLoad::getInstance()->mustWaitForPuzzles())
-        waitForPuzzles();
+        waitForPuzzles([this] { playFirstGame(); });
     else
         playFirstGame();
     if (!isMainPage)
@@ -98,14 +98,15 @@ void HelloWorld::viewDidLoad() {
     startGetMoreAppParam();
 }
 
-void HelloWorld::waitForPuzzles() {
+void HelloWorld::waitForPuzzles(std::function<void()> then) {
     Node* busyMask = add<DialogBase>();
     busyMask->add<WaitLayer>();
-    puzzlesObserver_ =
-        runtime().notifications().observe(KNotificationPuzzleReadFinished, [this, busyMask](const std::any&) {
+    puzzlesObserver_ = runtime().notifications().observe(
+        KNotificationPuzzleReadFinished, [this, busyMask, then = std::move(then)](const std::any&) {
             busyMask->removeFromParent();
-            playFirstGame();
+            // First, so that a wait which `then` begins keeps its own observer.
             puzzlesObserver_.cancel();
+            then();
         });
 }
 
@@ -113,7 +114,7 @@ void HelloWorld::playFirstGame() {
     if (const std::optional<GameDictionary> game = mode_->openingGame())
         play(*game, playMode() != PlayMode::Normal);
     else
-        realNewGamePlayWithLevel(lastPlayedLevel());
+        realNewGamePlayWithLevel(lastPlayedLevel(), false);
 }
 
 void HelloWorld::play(const GameDictionary& game, bool animate) {
@@ -121,10 +122,15 @@ void HelloWorld::play(const GameDictionary& game, bool animate) {
     keptCells_ = game.cells;
 }
 
-void HelloWorld::realNewGamePlayWithLevel(GameLevelType level) {
+void HelloWorld::realNewGamePlayWithLevel(GameLevelType level, bool mayUnpackAgain) {
     const auto game = GameDictionary::fresh(SudokuEntry::getInstance()->getNextPuzzle(level), level);
     if (!game) {
-        showFailure();
+        // A first start on a full disk leaves the bank without puzzles; the new game that the player asks for
+        // once there is room brings them. Only the start-up's own attempt is not repeated at once.
+        if (mayUnpackAgain && ResourceStartupLoad::getInstance()->unpackAgainWhereTheDiskRefused())
+            waitForPuzzles([this, level] { realNewGamePlayWithLevel(level, false); });
+        else
+            showFailure();
         return;
     }
     if (game->grid() == GridSizeType::Sixteen)

@@ -81,10 +81,12 @@ private:
     void onExit() override;
 
     void viewDidLoad();
-    void waitForPuzzles();
+    /// Behind a busy mask until the start-up loader has the puzzles ready.
+    void waitForPuzzles(std::function<void()> then);
     void playFirstGame();
     void play(const GameDictionary& game, bool animate = true);
-    void realNewGamePlayWithLevel(GameLevelType level);
+    /// With `mayUnpackAgain`, a bank without the puzzle first has the loader try what the disk refused.
+    void realNewGamePlayWithLevel(GameLevelType level, bool mayUnpackAgain = true);
     void showFailure();
     void keepNewMoves();
     void didNotifyLoadSudokuFinished(const std::any& object);

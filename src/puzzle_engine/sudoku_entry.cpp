@@ -45,7 +45,7 @@ SudokuEntry::SudokuEntry() {
     restorePositions();
     // A position never moves past a damaged puzzle, so the level would otherwise be lost for good.
     for (const LevelInfo& info : levelTable)
-        isWhole_ = isWhole_ && !currentPuzzle(info.level).empty();
+        areBanksWhole_ = areBanksWhole_ && !currentPuzzle(info.level).empty();
     loadGuankaData();
 }
 
@@ -109,7 +109,7 @@ void SudokuEntry::loadGuankaData() {
     for (std::size_t list = stageLists.size(); list-- > 0;) {
         const std::string path = folders[list] + std::string(stageLists[list].name);
         lists[list] = loadPuzzleList(path);
-        isWhole_ = isWhole_ && !lists[list].empty();
+        areStagesWhole_ = areStagesWhole_ && !lists[list].empty();
         // A damaged list keeps its place, as stages that can't be played until its file is unpacked again.
         // Otherwise later puzzles would take its numbers, and overwrite their best times and unfinished game.
         if (lists[list].empty() && (isAnyLaterRead || SdFileUtil::fileExist(path)))

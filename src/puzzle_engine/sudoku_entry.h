@@ -24,8 +24,10 @@ public:
     /// The stages in order. Those of a list that could not be read are empty records, so that the others keep
     /// their numbers.
     const puzzle::PuzzleList& guankaArray() const { return guankaArray_; }
-    /// False when a stage list or the current file of a level could not be read, which unpacking mends.
-    bool isWhole() const { return isWhole_; }
+    /// False when the current file of a level could not be read, which unpacking mends.
+    bool areBanksWhole() const { return areBanksWhole_; }
+    /// False when a stage list could not be read, which unpacking mends.
+    bool areStagesWhole() const { return areStagesWhole_; }
 
     /// The puzzles of a trophy pack's file; null when it has none. The last pack is read only once.
     std::shared_ptr<const puzzle::PuzzleList> getTrophyPuzzleArray(const std::string& path);
@@ -52,7 +54,8 @@ private:
     puzzle::PuzzleList guankaArray_;
     std::shared_ptr<const puzzle::PuzzleList> trophyPuzzles_;
     std::string trophyPath_;
-    bool isWhole_ = true;
+    bool areBanksWhole_ = true;
+    bool areStagesWhole_ = true;
 };
 
 } // namespace sudoku

@@ -94,6 +94,14 @@ struct TextOnPicture {
     double down = 0.5;
     /// Numbers and titles of 48 units and more read well from 3:1, as large print does.
     bool large = false;
+    /// A picture that some themes leave clear, as their ground carries the text: that ground, a place on
+    /// another picture or the page's colour.
+    struct Ground {
+        const char* picture = nullptr;
+        double across = 0.5;
+        double down = 0.5;
+        Color (*page)() = nullptr;
+    } whereClear = {};
 };
 
 const TextOnPicture textsOnPictures[] = {
@@ -129,12 +137,28 @@ const TextOnPicture textsOnPictures[] = {
     {"largesuper.png", ColorDef::getMeSceneLoginTextColor},
     {"throphy-list-head-back.png", ColorDef::getTrophyRoomHeadColor, 0.5, 0.3},
     {"throphy-list-head-back.png", ColorDef::getTrophyRoomLevelNormalColor, 0.5, 0.8},
-    {"trophy-tab-back.png", ColorDef::getTrophyRoomLevelPressColor},
-    {"trophy-title-plate.png", ColorDef::getTrophyRoomLabelPassed},
+    {"trophy-tab-back.png",
+     ColorDef::getTrophyRoomLevelPressColor,
+     0.5,
+     0.5,
+     false,
+     {.picture = "throphy-list-head-back.png", .down = 0.8}},
+    {"trophy-title-plate.png",
+     ColorDef::getTrophyRoomLabelPassed,
+     0.5,
+     0.5,
+     false,
+     {.picture = "trophy-desk.png", .down = 0.45}},
     {"trophy-desk.png", ColorDef::getTrophyRoomLabelFight, 0.5, 0.45},
     {"trophy-desk.png", ColorDef::getTrophyRoomLabelLocked, 0.5, 0.45},
-    {"trophy-count-back.png", ColorDef::getTrophyDetailPassedColor},
+    {"trophy-count-back.png",
+     ColorDef::getTrophyDetailPassedColor,
+     0.5,
+     0.5,
+     false,
+     {.page = ColorDef::getSceneDefaultBackColorTrophy}},
     {"trophy-puzzle-item-back.png", ColorDef::getTrophyDetailCellPassedColor},
+    {"trophy-puzzle-item-back.png", ColorDef::getTrophyDetailCellLockedColor, 0.5, 0.5, true},
     {"trophy-puzzle-item-fight.png", ColorDef::getTrophyDetailCellFightColor, 0.5, 0.89, true},
     {"trophy-puzzle-continue-back.png", ColorDef::getTrophyDetailLevelColor},
     {"trophy-puzzle-head-back.png", ColorDef::getTrophyRoomHeadColor, 0.8, 0.3},
@@ -150,7 +174,11 @@ TEST_F(EachTheme, TextsStandOutFromThePicturesUnderThem) {
         for (const TextOnPicture& place : textsOnPictures) {
             const PictureFile picture(place.picture);
             ASSERT_TRUE(picture.exists()) << place.picture;
-            const Color background = picture.at(place.across, place.down);
+            Color background = picture.at(place.across, place.down);
+            if (const TextOnPicture::Ground& ground = place.whereClear; background.a == 0 && ground.page)
+                background = ground.page();
+            else if (background.a == 0 && ground.picture)
+                background = PictureFile(ground.picture).at(ground.across, ground.down);
             EXPECT_EQ(background.a, 255) << place.picture << ": the text must lie on the picture";
             EXPECT_GE(contrast(place.text(), background), place.large ? readableWhenLarge : readable)
                 << place.picture << " at " << place.across << ", " << place.down;

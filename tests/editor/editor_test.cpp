@@ -40,8 +40,8 @@ std::string sampleGame() {
     return Game::sample().gameText();
 }
 
-Game atEditor(const std::string& digits = {}) {
-    Game game = Game::leftWith(Game::sample(GameLevelType::Easy, 7));
+Game atEditor(const std::string& digits = {}, DriverOptions options = {}) {
+    Game game = Game::leftWith(Game::sample(GameLevelType::Easy, 7), std::move(options));
     game.launch().chooseFromMenu("MENU_TITLE_EDITOR");
     typeDigits(game, digits).takeSounds();
     return game;
@@ -72,6 +72,76 @@ TEST(EditorBoard, InputMovesOnUntilTheLastCellOrTheModeIsSwitched) {
     typeDigits(game, "78");
     EXPECT_EQ(board.getBoardSdString(), padded("185"));
     EXPECT_TRUE(game.tapText("Input mode 2").showsText("Input mode 1"));
+}
+
+/// Which of the three tools the last tap reached, after the page has been put back as it was.
+std::string toolThatActed(Game& game) {
+    if (game.showsLocal("EDITOR_SCENE_RESET_CONFIRM")) {
+        game.pressBack();
+        return "reset";
+    }
+    if (game.showsLocal("EDITOR_SCENE_NOT_ENOUGH")) {
+        game.pressBack();
+        return "solve";
+    }
+    const std::string secondMode = getLocalString("EDITOR_SCENE_BTN_INPUT_MODE") + " 2";
+    if (game.showsText(secondMode)) {
+        game.tapText(secondMode);
+        return "input mode";
+    }
+    return "none";
+}
+
+// The middle tool is as wide in every language; at 1080 its touch area then reaches 65 over each outer
+// tool's, and a tap there goes to the tool whose text it is on, or the nearer one.
+TEST(EditorTools, KeepTheirTextsWholeAndATapReachesTheToolWhoseTextItIsOn) {
+    const std::vector<const char*> everyLocale{"zh_CN", "zh_TW", "en", "fr", "it", "de", "es",
+                                               "ja",    "ko",    "pl", "pt", "ru", "nl", "cs",
+                                               "fi",    "sv",    "da", "nb", "tr"};
+    const std::pair<float, std::vector<const char*>> screens[] = {
+        {1080.0F, everyLocale}, {1440.0F, {"en", "de", "ru", "ja"}}, {1920.0F, {"en", "de", "ru", "ja"}}};
+    for (const auto& [width, locales] : screens) {
+        for (const char* locale : locales) {
+            const auto where = testing::Message() << locale << " at " << width;
+            Game game = atEditor({}, {.visibleWidth = width, .locale = locale});
+            const std::pair<const char*, std::string> tools[] = {
+                {"reset", getLocalString("EDITOR_SCENE_BTN_RESET")},
+                {"input mode", getLocalString("EDITOR_SCENE_BTN_INPUT_MODE") + " 1"},
+                {"solve", getLocalString("EDITOR_SCENE_BTN_SOLVE")}};
+            const std::optional<Shown> modeText = game.screen().findText(tools[1].second);
+            ASSERT_TRUE(modeText) << where;
+            EXPECT_NEAR(modeText->frame.width, measureText(tools[1].second, 65).width, 1) << where;
+
+            for (const auto& [tool, text] : tools) {
+                const Rect frame = game.screen().findText(text).value().frame;
+                for (const float x : {frame.left() + 2, frame.center().x, frame.right() - 2}) {
+                    game.tap({x, frame.center().y});
+                    EXPECT_EQ(toolThatActed(game), tool)
+                        << where << ", " << x - frame.left() << " into the text of " << tool;
+                }
+            }
+            // Between the texts, where two touch areas overlap, the nearer text decides. The outer tools
+            // reach 330 in from the bar's ends, the middle one 275 out from its centre.
+            const float bar = std::min(width, designWidth);
+            const float overlap = 330 - (bar / 2 - 275);
+            if (overlap <= 0)
+                continue;
+            const Rect reset = game.screen().findText(tools[0].second).value().frame;
+            const Rect mode = game.screen().findText(tools[1].second).value().frame;
+            const Rect solve = game.screen().findText(tools[2].second).value().frame;
+            const float barLeft = (width - bar) / 2;
+            const std::tuple<float, const char*, float, const char*, float> sides[] = {
+                {barLeft + 330 - overlap / 2, "reset", reset.right(), "input mode", mode.left()},
+                {barLeft + bar - 330 + overlap / 2, "input mode", mode.right(), "solve", solve.left()}};
+            for (const auto& [x, leftTool, leftEnd, rightTool, rightEnd] : sides) {
+                if (x <= leftEnd || x >= rightEnd)
+                    continue;
+                game.tap({x, reset.center().y});
+                EXPECT_EQ(toolThatActed(game), x - leftEnd < rightEnd - x ? leftTool : rightTool)
+                    << where << ", between " << leftTool << " and " << rightTool;
+            }
+        }
+    }
 }
 
 TEST(EditorBoard, TheSelectionFollowsADragThatBeganOnTheBoard) {

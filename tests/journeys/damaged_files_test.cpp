@@ -7,7 +7,9 @@
 #include "play/files/game_dictionary.h"
 #include "play/hello_world.h"
 #include "puzzle_engine/sudoku_entry.h"
+#include "services/storage/resource_startup_load.h"
 #include "services/stored_keys.h"
+#include "stages/map/sd_stage_list.h"
 #include "support/temporary_folder.h"
 
 #include <gtest/gtest.h>
@@ -211,6 +213,66 @@ TEST(DamagedPuzzles, AreUnpackedAgainBeforeTheMainPageAndStageTwoKeepsItsPuzzle)
         game.quit();
         EXPECT_EQ(files::read(folder + name), whole);
     }
+}
+
+// A new player whose disk is full at the first start has no puzzles; a new game or the stage map asked for
+// once there is room brings them all, without a restart.
+TEST(PuzzlesOnAFullDisk, AreUnpackedByTheNextNewGameOrStageMapOnceThereIsRoom) {
+    const std::pair<const char*, std::function<void(Game&)>> ways[] = {
+        {"a new game", [](Game& game) { game.startNewGame(GameLevelType::Easy); }},
+        {"the stage map", [](Game& game) { game.tapPicture("guanka-btn.png").finishTransition().wait(1s); }},
+    };
+    for (const auto& [way, ask] : ways) {
+        SCOPED_TRACE(way);
+        Game game;
+        files::setWriteGate(
+            [](const std::string& path) { return path.find("/RootDirectory/") == std::string::npos; });
+        // Up to the main page, whose board stays empty.
+        game.Driver::launch().wait(4s);
+        EXPECT_TRUE(game.showsLocal("Fail"));
+        game.wait(5s);
+        game.startNewGame(GameLevelType::Easy);
+        EXPECT_TRUE(game.showsLocal("Fail")) << "the disk is still full";
+        EXPECT_TRUE(game.openCells().empty());
+
+        files::setWriteGate(nullptr);
+        game.wait(5s);
+        ask(game);
+        EXPECT_FALSE(game.showsLocal("Fail"));
+        EXPECT_EQ(SudokuEntry::getInstance()->guankaArray().size(), 9000U);
+        EXPECT_EQ(game.storedInteger(KResourceExtractedSucc1), 1);
+        EXPECT_EQ(game.storedInteger(KResourceExtractedSucc3), 1);
+        if (game.find<SdStageList>() != nullptr)
+            EXPECT_TRUE(game.showsPicture("guanka-list-cur-back.png"));
+        else
+            EXPECT_FALSE(game.openCells().empty());
+    }
+}
+
+// The bank then misses the stages, but the banks' archive keeps its flag and its files.
+TEST(PuzzlesOnAFullDisk, OnlyTheArchiveThatFailedIsUnpackedAgainAtTheNextStart) {
+    Game game;
+    files::setWriteGate(
+        [](const std::string& path) { return path.find("/puzzle/guanka") == std::string::npos; });
+    game.launch().waitUntil([] { return ResourceStartupLoad::getInstance()->isFinished(); });
+    EXPECT_EQ(game.storedInteger(KResourceExtractedSucc1), 1);
+    EXPECT_EQ(game.storedInteger(KResourceExtractedSucc3), 0);
+
+    std::vector<std::string> written;
+    files::setWriteGate([&](const std::string& path) {
+        written.push_back(path);
+        return true;
+    });
+    game.quit().launch().waitUntil([] { return ResourceStartupLoad::getInstance()->isFinished(); });
+    files::setWriteGate(nullptr);
+    EXPECT_EQ(game.storedInteger(KResourceExtractedSucc1), 1);
+    EXPECT_EQ(game.storedInteger(KResourceExtractedSucc3), 1);
+    EXPECT_EQ(SudokuEntry::getInstance()->guankaArray().size(), 9000U);
+    EXPECT_TRUE(std::ranges::any_of(written,
+                                    [](const std::string& path) { return path.ends_with("guanka1500.sd"); }));
+    EXPECT_TRUE(std::ranges::none_of(written, [](const std::string& path) {
+        return path.find("/puzzle/puzzle/") != std::string::npos;
+    })) << "the banks were unpacked again";
 }
 
 INSTANTIATE_TEST_SUITE_P(EachKind, DamagedFiles,

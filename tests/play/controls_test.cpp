@@ -188,6 +188,44 @@ TEST(Check, TakesTheLimitsPlaceAndShowsMistakesUntilTheNextTouch) {
     EXPECT_EQ(game.board().getCurrentSelectPoint(), (CellPos{8, 8}));
 }
 
+// The check that finds nothing and the notice after a closed explanation answer like every other dialog.
+TEST(Check, AndTheSmartHintNoticeSoundBothTheirButtons) {
+    struct Case {
+        const char* dialog;
+        std::function<void(Game&)> open;
+        const char* textShown;
+    };
+    const Case cases[] = {
+        {"clean check",
+         [](Game& game) {
+             changeSetting(KSettingErrorLimit, 0, KNotficationChangeErrorLimit);
+             game.choose("MENU_TITLE_CHECK");
+         },
+         "CHECK_BOARD_TITLE"},
+        {"smart hint notice",
+         [](Game& game) {
+             game.choose("MAIN_PAGE_BTN_HINT").wait(0.5s).tapPicture("close-btn.png").wait(0.6s);
+         },
+         "turn_off_smart_hint"},
+    };
+    for (const Case& dialog : cases) {
+        for (const bool tapsOk : {true, false}) {
+            SCOPED_TRACE(std::string(dialog.dialog) + (tapsOk ? ", OK" : ", close"));
+            Game game = resuming(Game::sample(GameLevelType::Easy), {{KSettingSmartHint, 1}});
+            dialog.open(game);
+            ASSERT_TRUE(game.showsLocal(dialog.textShown));
+            game.takeSounds();
+            if (tapsOk)
+                game.choose("OK");
+            else
+                game.tapPicture("dlg-close.png");
+            game.wait(0.5s);
+            EXPECT_FALSE(game.showsLocal(dialog.textShown));
+            EXPECT_THAT(game.takeSounds(), ElementsAre("btn"));
+        }
+    }
+}
+
 TEST(Clock, StandsOnlyWhilePausedCoveredOrInTheBackground) {
     Game game = resuming();
     game.tapPicture("menu-btn.png").wait(10s).pressBack();

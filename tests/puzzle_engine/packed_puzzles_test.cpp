@@ -54,7 +54,7 @@ protected:
 private:
     void unpack(const std::string& name) {
         const auto bytes = files::read(files::executableFolder() + "/../share/sudoku/puzzle/" + name);
-        ASSERT_TRUE(unpackEnciphered(bytes.value(), root_ + "scratch", root_));
+        ASSERT_EQ(unpackEnciphered(bytes.value(), root_ + "scratch", root_), Unpacked::Whole);
     }
 
     /// Throws at an entry that is not sound.

@@ -116,7 +116,7 @@ TEST_F(Bank, JoinsTheStageListsAndAMissingOneKeepsItsPlace) {
     std::ranges::copy(records(2, 3), std::back_inserter(expected));
     const SudokuEntry bank;
     EXPECT_EQ(bank.guankaArray(), expected);
-    EXPECT_FALSE(bank.isWhole());
+    EXPECT_FALSE(bank.areStagesWhole());
 }
 
 TEST_F(Bank, RemembersTheLastTrophyPackButNeverAMissingOne) {

@@ -13,8 +13,11 @@
 namespace sudoku {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::UnorderedElementsAre;
 
 using Files = ServicesTest;
@@ -109,24 +112,31 @@ protected:
     }
 
     /// Runs the loader to its end, which is always the same: the bank, then one notification. The bank finds
-    /// its files whole after that many builds.
-    void load(int damagedBuilds = 0) {
-        ResourceStartupLoad* loader = ResourceStartupLoad::getInstance();
-        const auto notifications = counterOf(KNotificationPuzzleReadFinished);
-        std::optional<int> notificationsBeforeBank;
+    /// the banks' archive whole when its file is there, and the stages' after that many builds. Gives the
+    /// number of builds.
+    int load(int damagedStageBuilds = 0) {
         int builds = 0;
-        loader->startLoad({{"puzzle/easy1.sd", "guanka/guanka1500.sd"}, [&] {
-                               notificationsBeforeBank = *notifications;
-                               return ++builds > damagedBuilds;
-                           }});
+        ResourceStartupLoad::getInstance()->startLoad(
+            {{{{"puzzle/easy1.sd"}, {"guanka/guanka1500.sd"}}}, [this, &builds, damagedStageBuilds] {
+                 EXPECT_EQ(*notifications_, 0) << "the bank comes first";
+                 return ResourceStartupLoad::ForEachArchive{files::isFile(bank_),
+                                                            ++builds > damagedStageBuilds};
+             }});
+        finish();
+        return builds;
+    }
+
+    /// Waits for the loader's work, and checks that it ended as every run of it does.
+    void finish() {
+        ResourceStartupLoad* loader = ResourceStartupLoad::getInstance();
+        notifications_ = counterOf(KNotificationPuzzleReadFinished);
         game_.waitUntil([&] { return loader->isFinished(); }).wait(1s);
-        EXPECT_EQ(builds, std::min(damagedBuilds + 1, 2));
-        EXPECT_EQ(notificationsBeforeBank, 0);
-        EXPECT_EQ(*notifications, 1);
+        EXPECT_EQ(*notifications_, 1);
         EXPECT_FALSE(loader->mustWaitForPuzzles());
         EXPECT_THAT(SdFileUtil::FindAllFile(SdFileUtil::getTempDirectory(), "").files, IsEmpty());
     }
 
+    std::shared_ptr<const int> notifications_ = std::make_shared<int>(0);
     const std::string bank_ = SdFileUtil::getPuzzleDirectory() + "puzzle/easy1.sd";
     const std::string trophyList_ = SdFileUtil::getPuzzleDirectory() + "trophylist.txt";
 };
@@ -146,17 +156,43 @@ TEST_F(Loader, UnpacksAtTheFirstStartAndTouchesNothingAtTheSecond) {
     load();
 }
 
-TEST_F(Loader, AnArchiveThatWasNotUnpackedWholeIsTriedAgainAtTheNextStart) {
+// The other archive keeps its flag and its files, however the bank finds the failed one's.
+TEST_F(Loader, AnArchiveThatWasNotUnpackedWholeIsTriedAgainAloneAtTheNextStart) {
     files::setWriteGate([this](const std::string& path) { return path != bank_; });
-    load();
+    EXPECT_EQ(load(), 2) << "one more try after the bank found the file missing";
     EXPECT_FALSE(isSettingOn(KResourceExtractedSucc1));
     EXPECT_TRUE(isSettingOn(KResourceExtractedSucc3));
 
-    files::setWriteGate(nullptr);
     restart();
-    load();
+    std::vector<std::string> written;
+    files::setWriteGate([&](const std::string& path) {
+        written.push_back(path);
+        return true;
+    });
+    EXPECT_EQ(load(), 1);
     EXPECT_TRUE(isSettingOn(KResourceExtractedSucc1));
     EXPECT_TRUE(SdFileUtil::fileExist(bank_));
+    EXPECT_THAT(written, Contains(bank_));
+    EXPECT_THAT(written, Not(Contains(HasSubstr("guanka"))));
+}
+
+// A new player whose disk was full at the first start need not start again once there is room.
+TEST_F(Loader, WhatTheDiskRefusedIsUnpackedAgainWheneverAsked) {
+    ResourceStartupLoad* loader = ResourceStartupLoad::getInstance();
+    files::setWriteGate([this](const std::string& path) { return path != bank_; });
+    load();
+    ASSERT_TRUE(loader->unpackAgainWhereTheDiskRefused());
+    EXPECT_FALSE(loader->unpackAgainWhereTheDiskRefused()) << "while the first is under way";
+    EXPECT_TRUE(loader->mustWaitForPuzzles());
+    finish();
+    EXPECT_FALSE(isSettingOn(KResourceExtractedSucc1));
+
+    files::setWriteGate(nullptr);
+    ASSERT_TRUE(loader->unpackAgainWhereTheDiskRefused());
+    finish();
+    EXPECT_TRUE(isSettingOn(KResourceExtractedSucc1));
+    EXPECT_TRUE(SdFileUtil::fileExist(bank_));
+    EXPECT_FALSE(loader->unpackAgainWhereTheDiskRefused()) << "nothing is left to unpack";
 }
 
 TEST_F(Loader, AFileThatIsMissingOrCutShortIsUnpackedAgainBeforeTheBankIsBuilt) {
@@ -185,14 +221,14 @@ TEST_F(Loader, ABankThatFindsAFileDamagedIsBuiltAgainAfterOneMoreUnpacking) {
     const std::string whole = *files::read(stages);
     ASSERT_TRUE(files::write(stages, std::string(whole).replace(1000, 5, "<<<<<")));
     restart();
-    load(1);
+    EXPECT_EQ(load(1), 2);
     EXPECT_EQ(files::read(stages), whole);
     EXPECT_TRUE(isSettingOn(KResourceExtractedSucc3));
 
-    // A file that even that cannot mend waits for the next start.
+    // A file that even that cannot mend waits for the next start; the banks' archive is not in question.
     restart();
-    load(2);
-    EXPECT_FALSE(isSettingOn(KResourceExtractedSucc1));
+    EXPECT_EQ(load(2), 2);
+    EXPECT_TRUE(isSettingOn(KResourceExtractedSucc1));
     EXPECT_FALSE(isSettingOn(KResourceExtractedSucc3));
 }
 
@@ -205,7 +241,7 @@ TEST_F(Loader, ShutdownWaitsForTheWorkerAndTheNextStartFinishesItsWork) {
     });
     ResourceStartupLoad::getInstance()->startLoad({{}, [] {
                                                        ADD_FAILURE() << "ran after the shutdown";
-                                                       return true;
+                                                       return ResourceStartupLoad::ForEachArchive{true, true};
                                                    }});
     isUnpacking.wait();
     game_.quit();

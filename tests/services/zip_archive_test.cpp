@@ -18,8 +18,10 @@ protected:
     bool extract(const std::string& bytes, const std::stop_token& stop = {}, std::string_view onlyName = {}) {
         EXPECT_TRUE(files::write(root_ + "archive.zip", bytes));
         MivoZipArchive archive;
-        return archive.unzipOpenFile(root_ + "archive.zip") &&
-               archive.unzipFileToAndOverWrite(out_, stop, onlyName);
+        const bool isWhole = archive.unzipOpenFile(root_ + "archive.zip") &&
+                             archive.unzipFileToAndOverWrite(out_, stop, onlyName);
+        failedOnlyToWrite_ = archive.failedOnlyToWrite();
+        return isWhole;
     }
 
     bool extractEntries(const std::vector<ArchiveEntry>& entries, std::string_view onlyName = {}) {
@@ -36,6 +38,8 @@ protected:
         return names;
     }
 
+    /// Of the last extraction.
+    bool failedOnlyToWrite_ = false;
     TemporaryFolder folder_;
     std::string root_ = folder_.path() + "/";
     std::string out_ = root_ + "out/";
@@ -63,6 +67,7 @@ TEST_F(Unzip, RefusesNamesThatLeadOutOfTheFolder) {
     for (const std::string& name :
          std::vector<std::string>{"../x", "a/../../x", "..\\x", "a\\..\\..\\x", "\\x", root_ + "x"}) {
         EXPECT_FALSE(extractEntries({{name, "evil"}, {"good", "kept"}})) << name;
+        EXPECT_FALSE(failedOnlyToWrite_) << name;
         EXPECT_EQ(writtenFiles(), std::set<std::string>{"out/good"}) << name;
     }
 }
@@ -72,6 +77,7 @@ const std::string swollen(std::size_t{5} << 20, '\0');
 
 TEST_F(Unzip, RefusesArchivesMadeToSwell) {
     EXPECT_FALSE(extractEntries({{"swollen.sd", swollen}, {"good", "kept"}}));
+    EXPECT_FALSE(failedOnlyToWrite_);
     EXPECT_EQ(writtenFiles(), std::set<std::string>{"out/good"});
 
     std::vector<ArchiveEntry> crowd(300, {"a", "1"});
@@ -89,10 +95,17 @@ TEST_F(Unzip, WithOneNameInflatesOnlyTheFirstEntryOfThatName) {
     EXPECT_FALSE(extractEntries({{"1.sd", swollen}}, "1.sd"));
 }
 
+// Which a disk with room, or with permission, might take later; an archive that is damaged besides never.
 TEST_F(Unzip, FailsWhenAnEntryCannotBeWritten) {
     EXPECT_FALSE(extractEntries({{"a", "a file"}, {"a/b", "needs a folder"}}));
+    EXPECT_TRUE(failedOnlyToWrite_);
     EXPECT_FALSE(extractEntries({{"c/", ""}, {"c", "a folder is in the way"}}));
+    EXPECT_TRUE(failedOnlyToWrite_);
     EXPECT_EQ(writtenFiles(), std::set<std::string>{"out/a"});
+    EXPECT_FALSE(extractEntries({{"c", "in the way"}, {"../x", "evil"}}));
+    EXPECT_FALSE(failedOnlyToWrite_);
+    EXPECT_TRUE(extractEntries({{"d", "fine"}}));
+    EXPECT_FALSE(failedOnlyToWrite_);
 }
 
 TEST_F(Unzip, StopsBetweenEntriesWhenAskedAndDoesNotClaimSuccess) {

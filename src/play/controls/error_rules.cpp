@@ -21,6 +21,9 @@ int maximumErrors() {
     return AdsUtil::getInstance()->maxErrorCount();
 }
 
+/// The two answers of a check, told apart when OK is tapped.
+enum CheckDialogId { KCheckErrorsDialogId = 2178, KCheckCleanDialogId = 2179 };
+
 } // namespace
 
 ErrorRules::ErrorRules(Node& page, const PlayView& view, NumberInput& input, std::function<void()> onRestart)
@@ -87,14 +90,17 @@ void ErrorRules::menuFunctionCheck() {
         input_.releaseLockAndRepaint();
     const int wrongNumbers = board_.checkError();
     const bool isClean = wrongNumbers == 0;
-    ConfirmLayerDelegate* const showsMistakes = this;
-    page_.addChild(ConfirmLayer::create(
-        getLocalString("CHECK_BOARD_TITLE"), formatLocalString("CHECK_BOARD_ERROR", wrongNumbers),
-        getLocalString(isClean ? "OK" : "CHECK_BOARD_SHOW_ERROR"), isClean ? nullptr : showsMistakes));
+    // Answered by the page in both cases, so that OK and close sound like every other dialog's buttons.
+    page_.addChild(ConfirmLayer::create(getLocalString("CHECK_BOARD_TITLE"),
+                                        formatLocalString("CHECK_BOARD_ERROR", wrongNumbers),
+                                        getLocalString(isClean ? "OK" : "CHECK_BOARD_SHOW_ERROR"), this,
+                                        isClean ? KCheckCleanDialogId : KCheckErrorsDialogId));
     ads::showFullAdsByChance();
 }
 
-void ErrorRules::didDialogOKClicked(int /*dialogId*/) {
+void ErrorRules::didDialogOKClicked(int dialogId) {
+    if (dialogId != KCheckErrorsDialogId)
+        return;
     board_.showCheckError();
     page_.add<TransMaskNoFun>([this] { board_.updateAllBoard(); });
 }

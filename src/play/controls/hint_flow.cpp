@@ -19,19 +19,12 @@ namespace sudoku {
 namespace {
 
 constexpr const char* KCloseSmartHintFirstQury = "KCloseSmartHintFirstQury";
+constexpr int KSmartHintNoticeDialogId = 2181;
 constexpr float gapBelowBoard = 30;
 
 bool playedRevealSound(bool wasRevealed) {
     playSdSoundFile(wasRevealed ? "hint" : "invalid");
     return wasRevealed;
-}
-
-void tellOnceHowToTurnSmartHintsOff(Node& page) {
-    if (SdUserDefault::readInt(KCloseSmartHintFirstQury, 1) == 0)
-        return;
-    SdUserDefault::saveInt(0, KCloseSmartHintFirstQury, true);
-    page.add<ConfirmLayer>(getLocalString("smart_hint"), getLocalString("turn_off_smart_hint"),
-                           getLocalString("OK"));
 }
 
 } // namespace
@@ -95,7 +88,16 @@ void HintFlow::closeButtonClicked() {
         board_.updateSameNumberBackForNumber(*locked);
     else if (selection.isCell())
         board_.selectCell(selection.x, selection.y);
-    tellOnceHowToTurnSmartHintsOff(page_);
+    tellOnceHowToTurnSmartHintsOff();
+}
+
+// With the page answering, its OK and close buttons sound as every other dialog's do; OK asks nothing more.
+void HintFlow::tellOnceHowToTurnSmartHintsOff() {
+    if (SdUserDefault::readInt(KCloseSmartHintFirstQury, 1) == 0)
+        return;
+    SdUserDefault::saveInt(0, KCloseSmartHintFirstQury, true);
+    page_.addChild(ConfirmLayer::create(getLocalString("smart_hint"), getLocalString("turn_off_smart_hint"),
+                                        getLocalString("OK"), this, KSmartHintNoticeDialogId));
 }
 
 // The hint was counted when the dialog opened.

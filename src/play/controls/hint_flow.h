@@ -2,6 +2,7 @@
 
 #include "play/smart_hint/smart_hint_layer.h"
 #include "services/levels.h"
+#include "ui/dialogs/confirm_layer.h"
 
 namespace sudoku {
 
@@ -11,7 +12,7 @@ class PlayView;
 
 /// What the hint button does: reveals the selected cell, has an easy puzzle's next step explained, or trades
 /// a rewarded ad for a hint. A hint that shows nothing costs nothing.
-class HintFlow final : private SmartHintLayerDelegate {
+class HintFlow final : private SmartHintLayerDelegate, private ConfirmLayerDelegate {
 public:
     HintFlow(Node& page, const PlayView& view, const NumberInput& input, std::function<void()> onHintUsed);
 
@@ -27,6 +28,8 @@ private:
     void restoreBannerAdv() override;
     void closeButtonClicked() override;
     void applyNumButtonClicked(const SmhHintResult& hint) override;
+    void tellOnceHowToTurnSmartHintsOff();
+    void didDialogOKClicked(int /*dialogId*/) override {}
 
     Node& page_;
     BoardLayer& board_;

@@ -36,16 +36,22 @@ inline constexpr std::array<StageList, 3> stageLists{{
     {"guanka2/", "guanka4500.sd", 4500},
 }};
 
-/// Every file that the bank and the stages read.
-inline std::vector<std::string> packagedFiles() {
-    std::vector<std::string> packaged;
+/// Every file that the bank reads for new games: the first packaged archive.
+inline std::vector<std::string> bankFiles() {
+    std::vector<std::string> files;
     for (const LevelInfo& info : levelTable) {
         for (int number = 1; number <= bankFilesPerLevel; ++number)
-            packaged.push_back(bankFilePath(info.level, number));
+            files.push_back(bankFilePath(info.level, number));
     }
+    return files;
+}
+
+/// Every file of the stages: the second packaged archive.
+inline std::vector<std::string> stageFiles() {
+    std::vector<std::string> files;
     for (const StageList& list : stageLists)
-        packaged.push_back(list.path());
-    return packaged;
+        files.push_back(list.path());
+    return files;
 }
 
 } // namespace sudoku::puzzle

@@ -61,30 +61,33 @@ bool staysInside(const std::string& name) {
     return !name.empty() && name.front() != '/' && std::ranges::count(splitText(name, "/"), "..") == 0;
 }
 
+enum class Extraction { Written, Damaged, Unwritten };
+
 /// Writes the open entry under the folder and closes it. With `onlyName`, the first entry of that name is the
 /// one written, and every other entry is looked at by its name only: never inflated, so that whatever else an
 /// archive holds costs nothing.
-bool extractOpenEntry(unzFile archive, const std::string& folder, std::string_view onlyName,
-                      bool& foundOnlyName) {
+Extraction extractOpenEntry(unzFile archive, const std::string& folder, std::string_view onlyName,
+                            bool& foundOnlyName) {
     auto name = currentName(archive);
     if (!name) {
         unzCloseCurrentFile(archive);
         log("unzGetCurrentFileInfo fail");
-        return false;
+        return Extraction::Damaged;
     }
     log("filename = " + *name);
     std::ranges::replace(*name, '\\', '/');
     const bool isWanted = onlyName.empty() || (*name == onlyName && !std::exchange(foundOnlyName, true));
     if (!isWanted) {
         unzCloseCurrentFile(archive);
-        return staysInside(*name);
+        return staysInside(*name) ? Extraction::Written : Extraction::Damaged;
     }
     const auto bytes = readAndClose(archive);
     if (!bytes || !staysInside(*name))
-        return false;
+        return Extraction::Damaged;
     const std::string target = folder + *name;
-    return files::makeFolders(target.substr(0, target.rfind('/'))) &&
-           (target.ends_with('/') || files::write(target, *bytes));
+    const bool isWritten = files::makeFolders(target.substr(0, target.rfind('/'))) &&
+                           (target.ends_with('/') || files::write(target, *bytes));
+    return isWritten ? Extraction::Written : Extraction::Unwritten;
 }
 
 bool holdsTooManyEntries(unzFile archive) {
@@ -111,22 +114,28 @@ bool MivoZipArchive::unzipOpenFile(const std::string& path) {
 
 bool MivoZipArchive::unzipFileToAndOverWrite(const std::string& folder, const std::stop_token& stop,
                                              std::string_view onlyName) {
-    if (holdsTooManyEntries(archive_.get()))
+    isDamaged_ = isUnwritten_ = false;
+    if (holdsTooManyEntries(archive_.get())) {
+        isDamaged_ = true;
         return false;
+    }
     int position = unzGoToFirstFile(archive_.get());
     if (position != UNZ_OK)
         log("unzGoToFirstFile fail");
-    bool allWritten = true;
     bool foundOnlyName = false;
     do {
         if (unzOpenCurrentFile(archive_.get()) != UNZ_OK) {
             log("unzOpenCurrentFile fail");
+            isDamaged_ = true;
             return false;
         }
-        allWritten = extractOpenEntry(archive_.get(), folder, onlyName, foundOnlyName) && allWritten;
+        const Extraction extraction = extractOpenEntry(archive_.get(), folder, onlyName, foundOnlyName);
+        isDamaged_ = isDamaged_ || extraction == Extraction::Damaged;
+        isUnwritten_ = isUnwritten_ || extraction == Extraction::Unwritten;
         position = unzGoToNextFile(archive_.get());
     } while (position == UNZ_OK && !stop.stop_requested());
-    return allWritten && position == UNZ_END_OF_LIST_OF_FILE;
+    isDamaged_ = isDamaged_ || (position != UNZ_OK && position != UNZ_END_OF_LIST_OF_FILE);
+    return !isDamaged_ && !isUnwritten_ && position == UNZ_END_OF_LIST_OF_FILE;
 }
 
 } // namespace sudoku

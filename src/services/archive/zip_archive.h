@@ -21,6 +21,8 @@ public:
     /// names are checked.
     [[nodiscard]] bool unzipFileToAndOverWrite(const std::string& folder, const std::stop_token& stop = {},
                                                std::string_view onlyName = {});
+    /// After an unpacking that failed: whether every entry was sound and only the disk refused some.
+    bool failedOnlyToWrite() const { return isUnwritten_ && !isDamaged_; }
 
     void unzipClose() { archive_.reset(); }
 
@@ -30,6 +32,8 @@ private:
     };
 
     std::unique_ptr<void, Closer> archive_;
+    bool isDamaged_ = false;
+    bool isUnwritten_ = false;
 };
 
 } // namespace sudoku

@@ -6,12 +6,16 @@
 
 namespace sudoku {
 
-bool unpackEnciphered(std::string_view bytes, const std::string& scratchPath, const std::string& folder,
-                      const std::stop_token& stop, std::string_view onlyName) {
+Unpacked unpackEnciphered(std::string_view bytes, const std::string& scratchPath, const std::string& folder,
+                          const std::stop_token& stop, std::string_view onlyName) {
     MivoZipArchive archive;
-    const bool unpacked = SdFileUtil::writeToFile(Utility::decryptData(bytes), scratchPath) &&
-                          archive.unzipOpenFile(scratchPath) &&
-                          archive.unzipFileToAndOverWrite(folder, stop, onlyName);
+    const bool isScratchWritten = SdFileUtil::writeToFile(Utility::decryptData(bytes), scratchPath);
+    Unpacked unpacked = Unpacked::Damaged;
+    if (isScratchWritten && archive.unzipOpenFile(scratchPath) &&
+        archive.unzipFileToAndOverWrite(folder, stop, onlyName))
+        unpacked = Unpacked::Whole;
+    else if (!isScratchWritten || archive.failedOnlyToWrite())
+        unpacked = Unpacked::Unwritten;
     archive.unzipClose();
     SdFileUtil::deleteFile(scratchPath);
     return unpacked;

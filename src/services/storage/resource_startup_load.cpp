@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <utility>
 
 namespace sudoku {
@@ -47,26 +48,31 @@ void installTrophyList() {
 }
 
 // Cheap enough for every start: a missing or cut-short file is found without parsing 27,000 puzzles.
-bool areUnpackedWhole(const ResourceStartupLoad::Puzzles& puzzles) {
-    return std::ranges::all_of(puzzles.files, [](const std::string& file) {
+bool areUnpackedWhole(const std::vector<std::string>& files) {
+    return std::ranges::all_of(files, [](const std::string& file) {
         return Plist::looksSaved(SdFileUtil::getPuzzleDirectory() + file);
     });
 }
 
 // Whatever stands where a file belongs, a folder say, would stop its unpacking for good.
-void clearTheWay(const ResourceStartupLoad::Puzzles& puzzles) {
-    for (const std::string& file : puzzles.files) {
+void clearTheWay(const std::vector<std::string>& files) {
+    for (const std::string& file : files) {
         const std::string path = SdFileUtil::getPuzzleDirectory() + file;
         if (files::isFolder(path))
             files::moveAside(path);
     }
 }
 
-void unpack(const PackagedArchive& archive, const std::stop_token& stop) {
+/// True when the disk refused what the archive holds.
+bool unpack(const PackagedArchive& archive, const std::stop_token& stop) {
     const auto bytes = SdFileUtil::readFile(archive.resource);
     const std::string scratchPath = SdFileUtil::getTempDirectory() + archive.scratchName;
-    if (bytes && unpackEnciphered(*bytes, scratchPath, SdFileUtil::getPuzzleDirectory(), stop))
+    const Unpacked unpacked =
+        bytes ? unpackEnciphered(*bytes, scratchPath, SdFileUtil::getPuzzleDirectory(), stop)
+              : Unpacked::Damaged;
+    if (unpacked == Unpacked::Whole)
         SettingFactory::instance()->setValueForKey(archive.doneKey, 1);
+    return unpacked == Unpacked::Unwritten;
 }
 
 } // namespace
@@ -76,35 +82,58 @@ void ResourceStartupLoad::startLoad(Puzzles puzzles) {
     installTrophyList();
     for (const char* name : preloadedPictures)
         runtime().pictures().preload(getImagePathWidthName(name));
-    if (checksPuzzles_ && std::ranges::any_of(archives, &PackagedArchive::isUnpacked) &&
-        !areUnpackedWhole(puzzles_)) {
-        logLine(LogLevel::Error, "loader", "a puzzle file is missing or damaged; unpacking them again");
-        std::ranges::for_each(archives, &PackagedArchive::unpackAgain);
-        clearTheWay(puzzles_);
+    for (std::size_t index = 0; index < archives.size(); ++index) {
+        const std::vector<std::string>& files = puzzles_.files[index];
+        if (checksPuzzles_ && archives[index].isUnpacked() && !areUnpackedWhole(files)) {
+            logLine(LogLevel::Error, "loader",
+                    "a puzzle file is missing or damaged; unpacking its archive again");
+            archives[index].unpackAgain();
+            clearTheWay(files);
+        }
     }
     unpackInWorker();
 }
 
 void ResourceStartupLoad::unpackInWorker() {
     worker_ = Worker([this](const std::stop_token& stop) {
-        for (const PackagedArchive& archive : archives)
-            if (!stop.stop_requested() && !archive.isUnpacked())
-                unpack(archive, stop);
-        return [this] { notifyPuzzleReadFinished(); };
+        ForEachArchive refusedByDisk{};
+        for (std::size_t index = 0; index < archives.size(); ++index) {
+            if (!stop.stop_requested() && !archives[index].isUnpacked())
+                refusedByDisk[index] = unpack(archives[index], stop);
+        }
+        return [this, refusedByDisk] { notifyPuzzleReadFinished(refusedByDisk); };
     });
+}
+
+bool ResourceStartupLoad::unpackAgainWhereTheDiskRefused() {
+    if (!finished_ || std::ranges::none_of(isRefusedByDisk_, std::identity()))
+        return false;
+    logLine(LogLevel::Debug, "loader", "unpacking again what the disk refused");
+    finished_ = false;
+    unpackInWorker();
+    return true;
 }
 
 bool ResourceStartupLoad::mustWaitForPuzzles() const {
     return !finished_ && !std::ranges::all_of(archives, &PackagedArchive::isUnpacked);
 }
 
-void ResourceStartupLoad::notifyPuzzleReadFinished() {
-    const bool isWhole = !puzzles_.createPuzzleBank || puzzles_.createPuzzleBank() || !checksPuzzles_;
+void ResourceStartupLoad::notifyPuzzleReadFinished(ForEachArchive refusedByDisk) {
+    isRefusedByDisk_ = refusedByDisk;
+    ForEachArchive isWhole{true, true};
+    if (puzzles_.createPuzzleBank) {
+        const ForEachArchive found = puzzles_.createPuzzleBank();
+        if (checksPuzzles_)
+            isWhole = found;
+    }
     // Once only: a file that an unpacking cannot mend would otherwise keep the game waiting for ever. The
-    // cleared flags then have the next start try again.
-    if (!isWhole) {
+    // cleared flag then has the next start try again; the other archive keeps its own.
+    if (!std::ranges::all_of(isWhole, std::identity())) {
         logLine(LogLevel::Error, "loader", "a puzzle file is damaged");
-        std::ranges::for_each(archives, &PackagedArchive::unpackAgain);
+        for (std::size_t index = 0; index < archives.size(); ++index) {
+            if (!isWhole[index])
+                archives[index].unpackAgain();
+        }
         if (!std::exchange(isRepairing_, true)) {
             unpackInWorker();
             return;

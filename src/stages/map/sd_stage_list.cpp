@@ -1,5 +1,6 @@
 #include "stages/map/sd_stage_list.h"
 
+#include "engine/runtime.h"
 #include "engine/scene/layout.h"
 #include "engine/widgets/button.h"
 #include "play/files/win_book.h"
@@ -8,11 +9,14 @@
 #include "services/audio_helper.h"
 #include "services/notifications.h"
 #include "services/stats/score_utility.h"
+#include "services/storage/resource_startup_load.h"
 #include "services/storage/sd_file_util.h"
 #include "services/theme/image_path.h"
 #include "stages/progress/ladder.h"
+#include "ui/dialogs/dialog_base.h"
 #include "ui/dialogs/menu_layer.h"
 #include "ui/page_router.h"
+#include "ui/widgets/indicators.h"
 
 #include <fmt/core.h>
 
@@ -62,6 +66,23 @@ SdStageList::SdStageList() : bestTimes_(bestTimesPath()), currentStage_(storedSt
 }
 
 void SdStageList::viewDidLoad() {
+    // A first start on a full disk leaves the ladder without its stages; opening it once there is room
+    // brings them.
+    if (stageList().empty() && ResourceStartupLoad::getInstance()->unpackAgainWhereTheDiskRefused()) {
+        Node* busyMask = add<DialogBase>();
+        busyMask->add<WaitLayer>();
+        stagesObserver_ = runtime().notifications().observe(KNotificationPuzzleReadFinished,
+                                                            [this, busyMask](const std::any&) {
+                                                                busyMask->removeFromParent();
+                                                                stagesObserver_.cancel();
+                                                                buildView();
+                                                            });
+        return;
+    }
+    buildView();
+}
+
+void SdStageList::buildView() {
     stageTable_ = add<TableView>(size(), static_cast<TableSource&>(*this));
     addButtons();
     showCurrentStage();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/subscription.h"
 #include "engine/widgets/table_view.h"
 #include "play/guanka_item.h"
 #include "stages/map/stage_table_cell.h"
@@ -24,6 +25,7 @@ public:
 
 private:
     void viewDidLoad();
+    void buildView();
     void addButtons();
     void showCurrentStage();
     void switchBtnClicked();
@@ -40,6 +42,8 @@ private:
     /// The first unsolved stage. The last one stays current when it is solved.
     int currentStage_;
     TableView* stageTable_ = nullptr;
+    /// While the stages that the disk refused are unpacked again.
+    Subscription stagesObserver_;
 };
 
 } // namespace sudoku

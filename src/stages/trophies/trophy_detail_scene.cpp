@@ -89,6 +89,7 @@ float TrophyDetailScene::setPassedLayer() {
     Node* bar = addChild(DialogBase2::createBase({width(), passedBarHeight}));
     placeBelow(bar, head_, 0);
     const float labelWidth = measureText(" 180/180 ", passedFontSize).width;
+    // Clear in the themes whose page the count stands out from.
     centerInParent(bar->add<ThemedNineSlice>("trophy-count-back.png",
                                              Size(labelWidth + passedLineGap, passedBackHeight)));
     passedLabel_ = bar->add<ThemedLabel>("", passedFontSize, ColorDef::getTrophyDetailPassedColor);

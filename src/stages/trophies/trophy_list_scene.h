@@ -41,7 +41,7 @@ private:
 
     std::array<Tab, trophyTypes.size()> tabs_;
     Tabbar* tabbar_ = nullptr;
-    /// Behind the chosen tab, whose text is too light for the strip.
+    /// Behind the chosen tab, in the themes whose strip its text would not stand out from.
     Node* tabBack_ = nullptr;
     HttpTask listTask_{"HttpGetTrophyList"};
 };

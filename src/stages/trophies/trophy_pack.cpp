@@ -37,7 +37,7 @@ Unpacking unpacking(const Trophy& trophy, std::string archive) {
     return [archive = std::move(archive), scratchPath = trophy.scratchPath(), folder = trophy.packFolder(),
             // The tab's other packs lie in the same folder, and are not this archive's to replace.
             name = trophy.packName()](const std::stop_token& stop) {
-        return unpackEnciphered(archive, scratchPath, folder, stop, name);
+        return unpackEnciphered(archive, scratchPath, folder, stop, name) == Unpacked::Whole;
     };
 }
 

@@ -53,8 +53,6 @@ TrophyPuzzleCell::Slot TrophyPuzzleCell::addCard(Size size, Point center) {
     auto* icon = card->add<ThemedSprite>(looks.locked.picture);
     icon->setPosition(size.center() + Point(0, iconRise));
     auto* label = card->add<ThemedLabel>("", labelFontSize, looks.locked.textColor);
-    // A locked number is a pale grey, which needs the weight to be read.
-    label->setBold(true);
     label->setPosition(size.width / 2,
                        icon->frame().bottom() - labelGap - Typesetter::lineHeight(labelFontSize) / 2);
     return {card, icon, label};

@@ -19,7 +19,8 @@ constexpr float timeGap = 40;
 constexpr float levelFontSize = 80;
 constexpr float levelDrop = 100;
 constexpr float playFontSize = 60;
-constexpr float playTextMargin = 20;
+/// What the play text leaves free of its picture, whatever the width.
+constexpr float playTextRoom = 10;
 constexpr float leastPlayAreaHeight = 165;
 
 } // namespace
@@ -80,7 +81,7 @@ void TrophyPuzzleHeadLayer::addPlayButton(TrophyPuzzleHeadDelegate& delegate) {
 
     playLabel_ =
         continuePanel_->add<ThemedLabel>("", playFontSize * scale, ColorDef::getTrophyDetailPlayBtnColor);
-    playLabel_->shrinkToFit({frame.width - 2 * playTextMargin * scale, 0});
+    playLabel_->shrinkToFit({frame.width - playTextRoom, 0});
     playLabel_->setPosition(frame.center());
 
     auto* area = continuePanel_->add<Button>(

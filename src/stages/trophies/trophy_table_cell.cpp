@@ -39,15 +39,25 @@ Size standSize() {
     return {desk.width, desk.height + trophySize().height};
 }
 
-/// Also keeps the title narrow enough for both arrows to stay under its trophy.
-Node* addArrows(Node& parent, Label& title) {
+/// Around the title, which never shrinks: each arrow keeps its gap from the widest title and its margin from
+/// the stand's ends, and the pair stays centred on the title, even where a long translation then has an arrow
+/// reach over its end.
+Node* addArrows(Node& parent, const Label& title, float standWidth) {
     Node* arrows = parent.add<Node>();
     Node* left = arrows->add<ThemedSprite>("trophy-arrow-left.png");
     Node* right = arrows->add<ThemedSprite>("trophy-arrow-right.png");
-    title.shrinkToFit({trophySize().width - 2 * (arrowGap + left->width() + arrowMargin), 0});
-    const Point reach((title.width() + left->width()) / 2 + arrowGap, 0);
-    left->setPosition(title.position() - reach);
-    right->setPosition(title.position() + reach);
+    const float titleX = title.position().x;
+    float leftX = titleX - title.width() / 2 - arrowGap - left->width() / 2;
+    float rightX = titleX + title.width() / 2 + arrowGap + right->width() / 2;
+    if (leftX < left->width() / 2 + arrowMargin) {
+        leftX = left->width() / 2 + arrowMargin;
+        rightX = 2 * titleX - leftX;
+    } else if (rightX > standWidth - arrowMargin - right->width() / 2) {
+        rightX = standWidth - arrowMargin - right->width() / 2;
+        leftX = 2 * titleX - rightX;
+    }
+    left->setPosition(leftX, title.position().y);
+    right->setPosition(rightX, title.position().y);
     return arrows;
 }
 
@@ -84,7 +94,7 @@ void TrophyTableCell::addSlot(Node& stand, int slot) {
     plate->setPosition(center.x, titleY);
     title = group->add<ThemedLabel>(widestTitled.title(), titleFontSize, looks.current.textColor);
     title->setPosition(plate->position());
-    arrows = addArrows(*group, *title);
+    arrows = addArrows(*group, *title, stand.width());
 
     Button* button = stand.add<RowButton>(trophy);
     button->setPosition(center);

@@ -16,7 +16,8 @@ protected:
 };
 
 /// A row of the trophy room: three trophies on a desk, with their titles on its front. A won trophy has its
-/// title on a plate, and the one to win next has it between arrows.
+/// title on a plate, clear in the themes whose desk carries the title's colour, and the one to win next has
+/// it between arrows.
 class TrophyTableCell : public Node {
 public:
     static float rowHeight();
