@@ -83,6 +83,7 @@ private:
     void viewDidLoad();
     void waitForPuzzles();
     void playFirstGame();
+    void tellOfAFileThatStays();
     void play(const GameDictionary& game, bool animate = true);
     void realNewGamePlayWithLevel(GameLevelType level);
     void showFailure();
