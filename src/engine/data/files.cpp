@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 constexpr std::string_view temporaryPrefix = ".writing-";
 constexpr int namesToTry = 100;
 
-std::mutex gateMutex;
+std::recursive_mutex gateMutex;
 std::function<bool(const std::string&)> writeGate;
 std::function<int(Call, const std::string&)> faultGate;
 std::mutex listenerMutex;
@@ -34,6 +34,7 @@ bool hasNul(const std::string& path) {
     return path.find('\0') != std::string::npos;
 }
 
+// The gates are asked one at a time, and one may read and write files itself.
 bool gateAllows(const std::string& path) {
     const std::scoped_lock lock(gateMutex);
     if (!writeGate || writeGate(path))
