@@ -1,9 +1,12 @@
 #include "desktop/options.h"
 #include "engine/data/files.h"
+#include "engine/scene/scene_stack.h"
 #include "journeys/evening.h"
 #include "play/files/game_dictionary.h"
 #include "services/stored_keys.h"
 #include "support/temporary_folder.h"
+#include "ui/navigation.h"
+#include "ui/page_router.h"
 
 #include <gmock/gmock.h>
 
@@ -157,6 +160,25 @@ TEST_F(UnreadableFiles, AnUnfinishedGameThatCannotBeReadAsItsPageOpensIsNeitherR
         EXPECT_EQ(again.board().getBoard(),
                   GameDictionary::load(profile.path() + "/RootDirectory/lastgame.plist").value().cells);
     }
+}
+
+// The stage's page is gone when its last save fails, and only the main page saves afterwards.
+TEST(SaveOnLeaving, ThatFailedIsMadeUpByTheNextSaveThatWorks) {
+    Game game = Game::atMainPage();
+    pushPage(pageRouter().stageMap());
+    game.wait(1s).tapText("1");
+    game.finishTransition().wait(0.3s);
+    const std::vector<CellItem> played = game.enterAnswer(game.openCells().front()).board().getBoard();
+    files::setWriteGate([](const std::string& path) { return !path.ends_with("/guankaunfinished.plist"); });
+    game.leavePlayPage();
+    files::setWriteGate(nullptr);
+    ASSERT_NE(GameDictionary::load(game.rootFile("guankaunfinished.plist")).value_or(GameDictionary()).cells,
+              played);
+    runtime().scenes().popToLevel(1);
+    game.finishTransition();
+    game.enterAnswer(game.openCells().front()).wait(11s);
+    EXPECT_EQ(GameDictionary::load(game.rootFile("guankaunfinished.plist")).value_or(GameDictionary()).cells,
+              played);
 }
 
 } // namespace
