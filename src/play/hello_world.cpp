@@ -243,8 +243,12 @@ void HelloWorld::menuLoad() {
 
 void HelloWorld::didNotifyLoadSudokuFinished(const std::any& object) {
     const auto* path = std::any_cast<std::string>(&object);
-    if (const std::optional<GameDictionary> game = path ? GameDictionary::load(*path) : std::nullopt)
+    // The loaded game takes the unfinished one's place at once: one won before the next keep must not leave
+    // the game it replaced to come back at the next start.
+    if (const std::optional<GameDictionary> game = path ? GameDictionary::load(*path) : std::nullopt) {
         play(*game, false);
+        saveGameEntry();
+    }
     savedGameObserver_.cancel();
 }
 
