@@ -36,7 +36,7 @@ std::vector<std::string> namesIn(const std::string& folder) {
 /// that stays unwritten.
 class Fault {
 public:
-    Fault(files::Call call, int error, std::string path) {
+    Fault(files::Call call, int error, const std::string& path) {
         files::setFaultGate([=](files::Call made, const std::string& named) {
             return made == call && named == path ? error : 0;
         });
