@@ -1,9 +1,12 @@
 #include "server/store/database.h"
 
+#include "engine/data/descriptor.h"
 #include "engine/data/files.h"
 #include "engine/data/log.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -81,9 +84,11 @@ constexpr const char* schema = R"(
 std::unique_ptr<SQLite::Database> openFile(const std::string& path) {
     auto connection = std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
                                                          busyMilliseconds);
-    std::error_code notSupported;
-    fs::permissions(path, fs::perms::group_all | fs::perms::others_all, fs::perm_options::remove,
-                    notSupported);
+    // The mode is set on the file itself: a link that stands there is not followed.
+    const Descriptor file(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat status{};
+    if (file.isOpen() && ::fstat(file.number(), &status) == 0 && S_ISREG(status.st_mode))
+        ::fchmod(file.number(), status.st_mode & 0700);
     connection->exec(schema);
     return connection;
 }

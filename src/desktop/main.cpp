@@ -6,11 +6,13 @@
 #include "desktop/main_loop.h"
 #include "desktop/mixer_sound.h"
 #include "desktop/system_clock.h"
+#include "engine/core/user_data.h"
 #include "engine/data/log.h"
 #include "engine/runtime.h"
 #include "server/built_in_transport.h"
 #include "server/game_server.h"
 
+#include <fmt/core.h>
 #include <sys/stat.h>
 
 #include <cstdlib>
@@ -21,14 +23,14 @@ namespace {
 // Each of these outlives the ones after it, and the runtime, which shuts the game down, goes first.
 void play(const LaunchOptions& options) {
     const std::string resources = findResourceFolder();
-    const DataFolder data(options.dataFolder);
+    DataFolder data(options.dataFolder);
     requireReadable(data.path() + std::string(userDataFileName));
     Window window(options.window);
 
     // The built-in server answers inside this process and listens nowhere, so it is its own player's alone.
     std::optional<server::GameServer> builtInServer;
     if (options.serverUrl.empty())
-        builtInServer.emplace(server::Options{.dataFolder = data.path() + "server", .listens = false});
+        builtInServer.emplace(server::Options{.dataFolder = data.openServerFolder(), .listens = false});
 
     const UserLanguage language = languageOfEnvironment(std::getenv);
     SystemClock clock;
@@ -47,6 +49,9 @@ void play(const LaunchOptions& options) {
     Runtime game({clock, host, sound, http, pictures, typesetter, window, MainLoop::wake},
                  {window.visibleSize().width, resources, data.path(),
                   builtInServer ? builtInServer->baseUrl() : options.serverUrl});
+    // The check above read it, but a disk that fails now and then may refuse the store's own reading.
+    if (!game.userData().couldRead())
+        throw StartError(fmt::format("cannot read {}{}", data.path(), userDataFileName));
     logLine(LogLevel::Debug, "main", "launch");
     game.launch(std::make_unique<GameApplication>());
     MainLoop(game, window, canvas, sound).run();

@@ -2,6 +2,7 @@
 
 #include "engine/core/user_data.h"
 #include "engine/data/files.h"
+#include "engine/data/kept_file.h"
 #include "engine/platform/http.h"
 #include "engine/scene/input.h"
 #include "engine/scene/painter.h"
@@ -53,7 +54,17 @@ private:
 
 } // namespace
 
+/// What the keepers of files knew belongs to one run: a file that could not be read in one may be read in
+/// the next.
+struct KeepersOfOneRun {
+    KeepersOfOneRun() { KeptFile::forgetAll(); }
+    ~KeepersOfOneRun() { KeptFile::forgetAll(); }
+    KeepersOfOneRun(const KeepersOfOneRun&) = delete;
+    KeepersOfOneRun& operator=(const KeepersOfOneRun&) = delete;
+};
+
 struct Runtime::State {
+    KeepersOfOneRun keepers;
     UserData userData;
     std::shared_ptr<Mailbox> mailbox;
     NotificationCenter notifications;

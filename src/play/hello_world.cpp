@@ -1,5 +1,6 @@
 #include "play/hello_world.h"
 
+#include "engine/data/kept_file.h"
 #include "engine/platform/host.h"
 #include "engine/runtime.h"
 #include "play/controls/play_menus.h"
@@ -18,6 +19,7 @@
 #include "services/storage/resource_startup_load.h"
 #include "services/storage/sd_user_default.h"
 #include "services/text/localizable_util.h"
+#include "ui/dialogs/save_failure_notice.h"
 #include "ui/page_router.h"
 #include "ui/widgets/indicators.h"
 
@@ -115,6 +117,18 @@ void HelloWorld::playFirstGame() {
         play(*game, playMode() != PlayMode::Normal);
     else
         realNewGamePlayWithLevel(lastPlayedLevel(), false);
+    tellOfAFileThatStays();
+}
+
+// The page says it itself: the notice of failed writes would speak on the page that this one covers.
+void HelloWorld::tellOfAFileThatStays() {
+    const std::string path = mode_->unfinishedFile();
+    if (path.empty())
+        return;
+    const KeptFile& keeper = GameDictionary::keeperOf(path);
+    if (keeper.isInTheWay())
+        session_->view().showToast(
+            getLocalString(SaveFailureNotice::textKey(files::problemOf(keeper.readError()))));
 }
 
 void HelloWorld::play(const GameDictionary& game, bool animate) {
@@ -235,8 +249,12 @@ void HelloWorld::menuLoad() {
 
 void HelloWorld::didNotifyLoadSudokuFinished(const std::any& object) {
     const auto* path = std::any_cast<std::string>(&object);
-    if (const std::optional<GameDictionary> game = path ? GameDictionary::load(*path) : std::nullopt)
+    // The loaded game takes the unfinished one's place at once: one won before the next keep must not leave
+    // the game it replaced to come back at the next start.
+    if (const std::optional<GameDictionary> game = path ? GameDictionary::load(*path) : std::nullopt) {
         play(*game, false);
+        saveGameEntry();
+    }
     savedGameObserver_.cancel();
 }
 

@@ -84,6 +84,7 @@ private:
     /// Behind a busy mask until the start-up loader has the puzzles ready.
     void waitForPuzzles(std::function<void()> then);
     void playFirstGame();
+    void tellOfAFileThatStays();
     void play(const GameDictionary& game, bool animate = true);
     /// With `mayUnpackAgain`, a bank without the puzzle first has the loader try what the disk refused.
     void realNewGamePlayWithLevel(GameLevelType level, bool mayUnpackAgain = true);

@@ -1,6 +1,7 @@
 #include "driver/driver.h"
 
 #include "app/game_application.h"
+#include "desktop/curl_transport.h"
 #include "desktop/folders.h"
 #include "desktop/graphics/sdl_canvas.h"
 #include "desktop/user_language.h"
@@ -9,6 +10,7 @@
 #include "engine/core/worker.h"
 #include "engine/data/log.h"
 #include "engine/scene/scene_stack.h"
+#include "server/built_in_transport.h"
 #include "server/game_server.h"
 #include "services/storage/resource_startup_load.h"
 #include "services/stored_keys.h"
@@ -45,6 +47,14 @@ void collectShown(Node& node, std::vector<Node*>& nodes) {
         collectShown(*child, nodes);
 }
 
+/// The network beyond the driver's server, which a test never reaches.
+class Unreachable : public HttpTransport {
+public:
+    void send(HttpRequest /*request*/, std::stop_token /*cancellation*/, Completion completion) override {
+        completion({});
+    }
+};
+
 Point centerOf(const std::optional<Shown>& shown, std::string_view wanted, const Screen& screen) {
     if (!shown)
         throw std::runtime_error('"' + std::string(wanted) + "\" is not on screen, which shows " +
@@ -64,10 +74,17 @@ struct Driver::State {
     RecordingHost host;
     RecordingSound sound;
     HostKeyboard keyboard{host};
-    ScriptedHttp http{options.hasServer || !options.serverUrl.empty()};
+    ScriptedHttp http;
+    /// For a server of the test's own, shared between data folders.
+    std::optional<CurlTransport> network;
+    Unreachable elsewhere;
+    /// The game reaches the driver's server inside this process, as it reaches its built-in one.
+    std::optional<server::BuiltInTransport> builtIn;
     PictureFiles pictures{resources};
     PangoTypesetter typesetter{resources, language.name};
     std::optional<Output> output;
+    /// Checked and locked at each launch, as the game does at its start.
+    std::optional<DataFolder> data;
     std::optional<Runtime> runtime;
 
     mutable std::mutex logMutex;
@@ -80,11 +97,17 @@ struct Driver::State {
             options.dataFolder = folder.path();
         if (!options.dataFolder.ends_with('/'))
             options.dataFolder += '/';
+        // The server listens as well, but only for the test's own clients: the game's requests reach it
+        // through the transport that the game ships with.
         if (options.hasServer) {
             server.emplace(server::Options{.dataFolder = options.dataFolder + "server",
                                            .hashCost = server::HashCost::cheapest(),
                                            .now = [this] { return clock.unixTime(); }});
             options.serverUrl = server->baseUrl();
+            builtIn.emplace(*server, elsewhere);
+            http.forwardTo(&*builtIn);
+        } else if (!options.serverUrl.empty()) {
+            http.forwardTo(&network.emplace());
         }
         if (options.serverUrl.empty())
             options.serverUrl = "http://127.0.0.1:9/myweb/";
@@ -125,9 +148,23 @@ Driver::~Driver() {
 Driver& Driver::launch() {
     State& s = *state_;
     setLogSink(std::bind_front(&State::note, &s));
+    try {
+        s.data.emplace(s.options.dataFolder);
+        requireReadable(s.data->path() + std::string(userDataFileName));
+    } catch (const StartError&) {
+        s.data.reset();
+        setLogSink(nullptr);
+        throw;
+    }
     s.runtime.emplace(
         Platform{s.clock, s.host, s.sound, s.http, s.pictures, s.typesetter, s.keyboard, [] {}},
-        RuntimeSettings{s.options.visibleWidth, s.resources, s.options.dataFolder, s.options.serverUrl});
+        RuntimeSettings{s.options.visibleWidth, s.resources, s.data->path(), s.options.serverUrl});
+    if (!s.runtime->userData().couldRead()) {
+        s.runtime.reset();
+        s.data.reset();
+        setLogSink(nullptr);
+        throw StartError("cannot read " + s.options.dataFolder + std::string(userDataFileName));
+    }
     s.runtime->launch(s.options.application ? s.options.application() : std::make_unique<GameApplication>());
     s.runtime->update();
     return *this;
@@ -137,6 +174,7 @@ Driver& Driver::quit() {
     if (isRunning()) {
         state_->runtime->enterBackground();
         state_->runtime.reset();
+        state_->data.reset();
         setLogSink(nullptr);
     }
     return *this;

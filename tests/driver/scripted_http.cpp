@@ -1,7 +1,5 @@
 #include "driver/scripted_http.h"
 
-#include "desktop/curl_transport.h"
-
 #include <algorithm>
 #include <utility>
 
@@ -13,9 +11,6 @@ bool matches(const HttpRequest& request, const std::string& urlPart) {
 }
 
 } // namespace
-
-ScriptedHttp::ScriptedHttp(bool hasServer)
-    : network_(hasServer ? std::make_unique<CurlTransport>() : nullptr) {}
 
 void ScriptedHttp::reply(const std::string& urlPart, int status, const std::string& body) {
     script(urlPart, [=](const HttpRequest&) { return HttpResponse{status, body}; });

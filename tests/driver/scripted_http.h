@@ -9,13 +9,16 @@
 namespace sudoku {
 
 /// The network of a test. A request follows the newest rule whose text its URL contains; without one it goes
-/// to the test's real server, or fails when there is none.
+/// on to the test's real server, or fails when there is none.
 class ScriptedHttp : public HttpTransport {
 public:
     /// None leaves the request waiting for answer().
     using Script = std::function<std::optional<HttpResponse>(const HttpRequest&)>;
 
-    explicit ScriptedHttp(bool hasServer);
+    ScriptedHttp() = default;
+
+    /// Where requests without a rule go on to; null fails them. It must outlive their completions.
+    void forwardTo(HttpTransport* network) { network_ = network; }
 
     void reply(const std::string& urlPart, int status, const std::string& body);
     /// As if the server could not be reached.
@@ -59,7 +62,7 @@ private:
     std::vector<HttpRequest> requests_;
     std::vector<Pending> held_;
     std::vector<Forwarded> forwarded_;
-    std::unique_ptr<HttpTransport> network_;
+    HttpTransport* network_ = nullptr;
 };
 
 } // namespace sudoku

@@ -1,21 +1,22 @@
 #include "engine/core/user_data.h"
 
-#include "engine/data/files.h"
-#include "engine/data/log.h"
+#include "engine/data/kept_file.h"
 #include "engine/data/text.h"
 
 #include <utility>
 
 namespace sudoku {
 
-UserData::UserData(std::string path) : path_(std::move(path)), values_(Plist::load(path_).value_or(Plist())) {
-    if (values_.isDict())
-        return;
-    values_ = Plist::Dict();
-    if (files::isFile(path_))
-        logLine(LogLevel::Error, "user data", "the file is damaged and is set aside: " + path_);
-    isFileInTheWay_ = !files::moveAside(path_);
+namespace {
+
+bool isStore(const Plist& content) {
+    return content.isDict();
 }
+
+} // namespace
+
+UserData::UserData(std::string path)
+    : path_(std::move(path)), values_(file().load().value_or(Plist(Plist::Dict()))) {}
 
 UserData::~UserData() {
     flush();
@@ -51,10 +52,17 @@ void UserData::setText(std::string_view key, std::string_view value) {
 
 bool UserData::flush() {
     const auto guard = lock();
-    isFileInTheWay_ = isFileInTheWay_ && !files::moveAside(path_);
-    if (hasChanges_ && !isFileInTheWay_)
-        hasChanges_ = !files::write(path_, values_.toXml());
+    if (hasChanges_)
+        hasChanges_ = !file().save(values_);
     return !hasChanges_;
+}
+
+bool UserData::couldRead() const {
+    return file().state() != KeptFile::State::Untouchable;
+}
+
+KeptFile& UserData::file() const {
+    return KeptFile::at(path_, isStore);
 }
 
 } // namespace sudoku

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/data/kept_file.h"
 #include "engine/data/plist.h"
 
 #include <mutex>
@@ -9,7 +10,8 @@
 namespace sudoku {
 
 /// The persistent key/value store, safe on any thread. Integers and their decimal texts read as each
-/// other. Changes reach the disk at flush() and when the store goes; a damaged file is moved aside.
+/// other. Changes reach the disk at flush() and when the store goes. Its file has a keeper: a damaged one is
+/// moved aside, and one that cannot be read is never written over.
 class UserData {
 public:
     explicit UserData(std::string path);
@@ -26,16 +28,20 @@ public:
 
     /// Writes the pending changes, if any. After a failure they stay pending.
     bool flush();
+    /// False when the file is there but could not be read, or is no plain file: the store then starts
+    /// empty, and never writes over it.
+    bool couldRead() const;
 
     /// Makes several accesses one step. Every operation takes this lock by itself, too.
     std::unique_lock<std::recursive_mutex> lock() const { return std::unique_lock(mutex_); }
 
 private:
+    KeptFile& file() const;
+
     mutable std::recursive_mutex mutex_;
     std::string path_;
     Plist values_;
     bool hasChanges_ = false;
-    bool isFileInTheWay_ = false;
 };
 
 } // namespace sudoku

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <mutex>
+#include <random>
 #include <vector>
 
 namespace sudoku::files {
@@ -18,16 +19,22 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view temporaryPrefix = ".writing-";
+constexpr int namesToTry = 100;
 
-std::mutex gateMutex;
+std::recursive_mutex gateMutex;
 std::function<bool(const std::string&)> writeGate;
+std::function<int(Call, const std::string&)> faultGate;
 std::mutex listenerMutex;
 std::function<void(const std::string&, WriteProblem)> failureListener;
+std::mutex rootMutex;
+int rootFolder = -1;
+std::string rootPath;
 
 bool hasNul(const std::string& path) {
     return path.find('\0') != std::string::npos;
 }
 
+// The gates are asked one at a time, and one may read and write files itself.
 bool gateAllows(const std::string& path) {
     const std::scoped_lock lock(gateMutex);
     if (!writeGate || writeGate(path))
@@ -35,6 +42,187 @@ bool gateAllows(const std::string& path) {
     errno = ENOSPC;
     return false;
 }
+
+/// False, with the errno, when the test fails the call.
+bool faultGateAllows(Call call, const std::string& path) {
+    const std::scoped_lock lock(gateMutex);
+    const int error = faultGate ? faultGate(call, path) : 0;
+    if (error != 0)
+        errno = error;
+    return error == 0;
+}
+
+bool fail(const std::string& path) {
+    const WriteProblem problem = problemOf(errno);
+    const std::scoped_lock lock(listenerMutex);
+    if (failureListener)
+        failureListener(path, problem);
+    return false;
+}
+
+/// Where the last name of a path is reached from: a folder's descriptor and the name in that folder.
+struct Place {
+    /// Owned when the folder had to be opened.
+    Descriptor opened{-1};
+    int folder = -1;
+    std::string name;
+    /// Inside the data folder, where nothing is followed.
+    bool isInside = false;
+
+    /// With O_NOFOLLOW inside the data folder.
+    int openFlags() const { return isInside ? O_NOFOLLOW : 0; }
+    int statFlags() const { return isInside ? AT_SYMLINK_NOFOLLOW : 0; }
+};
+
+/// The folder named inside `folder`, if it is a folder of the player's own and no link.
+Descriptor openOwnFolder(int folder, const std::string& name) {
+    Descriptor opened(::openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    struct stat status{};
+    if (!opened.isOpen()) {
+        // A link on the way fails as one at the end does, and not as a missing folder.
+        if (errno == ENOTDIR && ::fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISLNK(status.st_mode))
+            errno = ELOOP;
+        return Descriptor(-1);
+    }
+    if (::fstat(opened.number(), &status) != 0)
+        return Descriptor(-1);
+    if (status.st_uid != ::geteuid()) {
+        errno = EACCES;
+        return Descriptor(-1);
+    }
+    return opened;
+}
+
+/// The names of the path below the data folder, when it lies inside it; each is a plain name.
+std::optional<std::vector<std::string>> namesInside(const std::string& path, std::string& root) {
+    const std::scoped_lock lock(rootMutex);
+    if (rootFolder < 0 || !path.starts_with(rootPath))
+        return std::nullopt;
+    root = rootPath;
+    std::vector<std::string> names;
+    for (std::size_t start = rootPath.size(); start < path.size();) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        if (end > start)
+            names.push_back(path.substr(start, end - start));
+        start = end + 1;
+    }
+    return names;
+}
+
+/// A copy of the data folder's descriptor, which stays open while the caller uses it.
+Descriptor rootCopy() {
+    const std::scoped_lock lock(rootMutex);
+    return Descriptor(rootFolder < 0 ? -1 : ::fcntl(rootFolder, F_DUPFD_CLOEXEC, 0));
+}
+
+/// The folder that the first `count` names lead to from the data folder's descriptor, each walked to as a
+/// folder of the player's own; made first where it is missing when `makes`. Fails with an errno.
+Descriptor walk(const std::vector<std::string>& names, std::size_t count, bool makes) {
+    Descriptor current = rootCopy();
+    for (std::size_t index = 0; index < count && current.isOpen(); ++index) {
+        const std::string& name = names[index];
+        if (name == "." || name == "..") {
+            errno = EINVAL;
+            return Descriptor(-1);
+        }
+        if (makes)
+            ::mkdirat(current.number(), name.c_str(), 0700);
+        current = openOwnFolder(current.number(), name);
+    }
+    return current;
+}
+
+std::optional<Place> placeInside(const std::vector<std::string>& names) {
+    if (names.empty() || names.back() == "." || names.back() == "..") {
+        errno = EINVAL;
+        return std::nullopt;
+    }
+    Descriptor folder = walk(names, names.size() - 1, false);
+    if (!folder.isOpen())
+        return std::nullopt;
+    const int number = folder.number();
+    return Place{.opened = std::move(folder), .folder = number, .name = names.back(), .isInside = true};
+}
+
+std::optional<Place> placeOf(const std::string& path) {
+    if (hasNul(path) || path.empty()) {
+        errno = EINVAL;
+        return std::nullopt;
+    }
+    std::string root;
+    if (std::optional<std::vector<std::string>> names = namesInside(path, root))
+        return placeInside(*names);
+    std::string_view named = path;
+    while (named.size() > 1 && named.ends_with('/'))
+        named.remove_suffix(1);
+    const fs::path whole(named);
+    const fs::path parent = whole.parent_path();
+    Place place{.opened = Descriptor(
+                    ::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)),
+                .name = whole.filename().string()};
+    if (!place.opened.isOpen())
+        return std::nullopt;
+    place.folder = place.opened.number();
+    return place;
+}
+
+bool writeSynced(const Descriptor& file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(file.number(), bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR)
+            return false;
+        bytes.remove_prefix(std::max<ssize_t>(written, 0));
+    }
+    return ::fsync(file.number()) == 0;
+}
+
+/// A fresh temporary file in the place's folder, with the owner's mode alone, and its name.
+std::pair<Descriptor, std::string> createTemporary(const Place& place) {
+    thread_local std::mt19937_64 random{std::random_device{}()};
+    constexpr std::string_view letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (int attempt = 0; attempt < namesToTry; ++attempt) {
+        std::string name(temporaryPrefix);
+        for (int count = 0; count < 6; ++count)
+            name += letters[random() % letters.size()];
+        Descriptor file(
+            ::openat(place.folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+        if (file.isOpen() || errno != EEXIST)
+            return {std::move(file), std::move(name)};
+    }
+    return {Descriptor(-1), std::string()};
+}
+
+/// A file system that cannot sync a folder says so with EINVAL, and keeps its names some other way.
+bool isSynced(int folder) {
+    return ::fsync(folder) == 0 || errno == EINVAL;
+}
+
+/// Whether anything stands at the name, a link included; none when that cannot be told.
+std::optional<bool> isThere(const Place& place, const std::string& name) {
+    struct stat status{};
+    if (::fstatat(place.folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0)
+        return true;
+    return errno == ENOENT ? std::optional(false) : std::nullopt;
+}
+
+bool hasKind(const std::string& path, mode_t kind) {
+    const std::optional<Place> place = placeOf(path);
+    struct stat status{};
+    return place && ::fstatat(place->folder, place->name.c_str(), &status, place->statFlags()) == 0 &&
+           (status.st_mode & S_IFMT) == kind;
+}
+
+ReadProblem problemOfOpening(int error) {
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR: return ReadProblem::Missing;
+    case ELOOP: return ReadProblem::NotAFile;
+    default: return ReadProblem::Unreadable;
+    }
+}
+
+} // namespace
 
 WriteProblem problemOf(int error) {
     switch (error) {
@@ -47,51 +235,31 @@ WriteProblem problemOf(int error) {
     }
 }
 
-bool fail(const std::string& path) {
-    const WriteProblem problem = problemOf(errno);
-    const std::scoped_lock lock(listenerMutex);
-    if (failureListener)
-        failureListener(path, problem);
-    return false;
-}
-
-bool writeSynced(const Descriptor& file, std::string_view bytes) {
-    if (!file.isOpen())
-        return false;
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(file.number(), bytes.data(), bytes.size());
-        if (written < 0 && errno != EINTR)
-            return false;
-        bytes.remove_prefix(std::max<ssize_t>(written, 0));
-    }
-    return ::fsync(file.number()) == 0;
-}
-
-void syncFolder(const fs::path& path) {
-    const Descriptor folder(::open(path.empty() ? "." : path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder.isOpen())
-        ::fsync(folder.number());
-}
-
-} // namespace
-
 std::optional<std::string> read(const std::string& path) {
     ReadProblem problem{};
     return read(path, problem);
 }
 
 std::optional<std::string> read(const std::string& path, ReadProblem& problem) {
-    const Descriptor file(hasNul(path) ? -1 : ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    problem = ReadProblem::Missing;
+    if (hasNul(path))
+        return std::nullopt;
+    const std::optional<Place> place = placeOf(path);
+    const Descriptor file(place && faultGateAllows(Call::Open, path)
+                              ? ::openat(place->folder, place->name.c_str(),
+                                         O_RDONLY | O_CLOEXEC | O_NONBLOCK | place->openFlags())
+                              : -1);
     struct stat status{};
     if (!file.isOpen() || ::fstat(file.number(), &status) != 0) {
-        problem = hasNul(path) || errno == ENOENT || errno == ENOTDIR ? ReadProblem::Missing
-                                                                      : ReadProblem::Unreadable;
+        problem = problemOfOpening(errno);
         return std::nullopt;
     }
     problem = ReadProblem::NotAFile;
     if (!S_ISREG(status.st_mode))
         return std::nullopt;
     problem = ReadProblem::Unreadable;
+    if (!faultGateAllows(Call::Read, path))
+        return std::nullopt;
     std::string bytes;
     bytes.reserve(status.st_size);
     char buffer[16384];
@@ -103,61 +271,77 @@ std::optional<std::string> read(const std::string& path, ReadProblem& problem) {
     return bytes;
 }
 
+// The temporary name is not built from the real one, which may already be as long as a name can be. It is
+// made afresh, with the owner's mode alone: a file that somebody else had put there could be read by them.
 bool write(const std::string& path, std::string_view bytes) {
-    if (hasNul(path)) {
-        errno = EINVAL;
+    const std::optional<Place> place = placeOf(path);
+    if (!place || !faultGateAllows(Call::Create, path))
         return fail(path);
-    }
-    // The temporary name is not built from the real one, which may already be as long as a name can be. It is
-    // made afresh, with the owner's mode alone: a file that somebody else had put there could be read by
-    // them.
-    const fs::path folder = fs::path(path).parent_path();
-    std::string temporary = (folder / fmt::format("{}XXXXXX", temporaryPrefix)).string();
-    const Descriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
-    if (writeSynced(file, bytes) && gateAllows(path) && ::rename(temporary.c_str(), path.c_str()) == 0) {
-        syncFolder(folder);
-        return true;
-    }
+    const auto [file, temporary] = createTemporary(*place);
+    if (!file.isOpen())
+        return fail(path);
+    if (writeSynced(file, bytes) && gateAllows(path) && faultGateAllows(Call::Rename, path) &&
+        ::renameat(place->folder, temporary.c_str(), place->folder, place->name.c_str()) == 0)
+        // What the folder's sync has not made lasting may be gone after a power cut, as if never written.
+        return (faultGateAllows(Call::SyncFolder, path) && isSynced(place->folder)) || fail(path);
     const int error = errno;
-    if (file.isOpen())
-        ::unlink(temporary.c_str());
+    ::unlinkat(place->folder, temporary.c_str(), 0);
     errno = error;
     return fail(path);
 }
 
 bool isFile(const std::string& path) {
-    std::error_code error;
-    return !hasNul(path) && fs::is_regular_file(path, error);
+    return hasKind(path, S_IFREG);
 }
 
 bool isFolder(const std::string& path) {
-    std::error_code error;
-    return !hasNul(path) && fs::is_directory(path, error);
+    return hasKind(path, S_IFDIR);
 }
 
 bool makeFolders(const std::string& path) {
+    if (hasNul(path))
+        return false;
+    std::string root;
+    if (const std::optional<std::vector<std::string>> names = namesInside(path, root)) {
+        const Descriptor folder = walk(*names, names->size(), true);
+        // Whatever the game makes or uses under its folder is closed to everybody else, as that is.
+        return folder.isOpen() && (names->empty() || ::fchmod(folder.number(), 0700) == 0);
+    }
     std::error_code error;
-    if (!hasNul(path))
-        fs::create_directories(path, error);
+    fs::create_directories(path, error);
     return isFolder(path);
 }
 
 bool remove(const std::string& path) {
-    return !hasNul(path) && ::unlink(path.c_str()) == 0;
+    const std::optional<Place> place = placeOf(path);
+    return place && ::unlinkat(place->folder, place->name.c_str(), 0) == 0;
 }
 
 bool moveAside(const std::string& path) {
-    std::error_code error;
-    if (!fs::exists(path, error))
-        return !error;
-    std::string aside = path + ".damaged";
-    for (int copy = 2; fs::exists(aside, error); ++copy)
-        aside = fmt::format("{}.damaged{}", path, copy);
-    if (::rename(path.c_str(), aside.c_str()) != 0)
+    const std::optional<Place> place = placeOf(path);
+    if (!place)
+        return errno == ENOENT;
+    const std::optional<bool> isTaken = isThere(*place, place->name);
+    if (isTaken != true)
+        return isTaken.has_value();
+    std::string aside = place->name + ".damaged";
+    for (int copy = 2;; ++copy) {
+        const std::optional<bool> isAsideTaken = isThere(*place, aside);
+        if (!isAsideTaken)
+            return false;
+        if (!*isAsideTaken)
+            break;
+        aside = fmt::format("{}.damaged{}", place->name, copy);
+    }
+    if (::renameat(place->folder, place->name.c_str(), place->folder, aside.c_str()) != 0)
         return false;
-    // What is set aside may hold a login token or a player's game, and is nobody else's to read.
-    if (fs::is_regular_file(aside, error))
-        ::chmod(aside.c_str(), 0600);
+    // What is set aside may hold a login token or a player's game, and is nobody else's to read. A link is
+    // not followed: what it leads to is not the game's.
+    const Descriptor file(
+        ::openat(place->folder, aside.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat status{};
+    if (file.isOpen() && ::fstat(file.number(), &status) == 0 && S_ISREG(status.st_mode))
+        ::fchmod(file.number(), 0600);
     return true;
 }
 
@@ -179,9 +363,20 @@ std::string executableFolder() {
     return fs::read_symlink("/proc/self/exe", error).parent_path().string();
 }
 
+void reachThrough(int folder, const std::string& path) {
+    const std::scoped_lock lock(rootMutex);
+    rootFolder = folder;
+    rootPath = folder < 0 ? std::string() : path;
+}
+
 void setWriteGate(std::function<bool(const std::string&)> gate) {
     const std::scoped_lock lock(gateMutex);
     writeGate = std::move(gate);
+}
+
+void setFaultGate(std::function<int(Call, const std::string&)> gate) {
+    const std::scoped_lock lock(gateMutex);
+    faultGate = std::move(gate);
 }
 
 void setFailureListener(std::function<void(const std::string&, WriteProblem)> listener) {
@@ -190,7 +385,11 @@ void setFailureListener(std::function<void(const std::string&, WriteProblem)> li
 }
 
 void tellUnwritable(const std::string& path) {
-    errno = 0;
+    tellUnwritable(path, 0);
+}
+
+void tellUnwritable(const std::string& path, int error) {
+    errno = error;
     fail(path);
 }
 

@@ -1,10 +1,8 @@
 #include "play/files/game_dictionary.h"
 
 #include "board/rules/cell_records.h"
-#include "engine/data/files.h"
 #include "engine/data/kept_file.h"
 #include "engine/data/plist.h"
-#include "services/storage/sd_file_util.h"
 
 #include <algorithm>
 
@@ -85,24 +83,28 @@ std::optional<GameDictionary> GameDictionary::load(const std::string& path) {
     return plist ? fromPlist(*plist) : std::nullopt;
 }
 
-KeptFile GameDictionary::readKept(const std::string& path) {
-    return KeptFile::load(path, [](const Plist& plist) { return fromPlist(plist).has_value(); });
+KeptFile& GameDictionary::keeperOf(const std::string& path) {
+    return KeptFile::at(path, [](const Plist& plist) { return fromPlist(plist).has_value(); });
 }
 
 std::optional<GameDictionary> GameDictionary::loadOrSetAside(const std::string& path) {
-    const KeptFile kept = readKept(path);
-    return kept.content ? fromPlist(*kept.content) : std::nullopt;
+    const std::optional<Plist> kept = keeperOf(path).load();
+    return kept ? fromPlist(*kept) : std::nullopt;
 }
 
 bool GameDictionary::keepAt(const std::string& path) const {
-    if (!readKept(path).isInTheWay)
-        return save(path);
-    files::tellUnwritable(path);
-    return false;
+    return keeperOf(path).save(toPlist());
 }
 
 bool GameDictionary::removeKept(const std::string& path) {
-    return !readKept(path).isInTheWay && SdFileUtil::deleteFile(path);
+    return keeperOf(path).remove();
+}
+
+void GameDictionary::forgetUnkept(const std::string& path) const {
+    keeperOf(path).forgetUnsaved([this](const Plist& plist) {
+        const std::optional<GameDictionary> unkept = fromPlist(plist);
+        return unkept && unkept->gameText() == gameText();
+    });
 }
 
 Plist GameDictionary::toPlist() const {

@@ -11,7 +11,7 @@
 namespace sudoku {
 
 class Plist;
-struct KeptFile;
+class KeptFile;
 
 inline constexpr int newGameHints = 3;
 /// The hints of every puzzle that is not a new game of the main page.
@@ -42,26 +42,29 @@ struct GameDictionary {
     /// None for a missing, unreadable or unsound file.
     static std::optional<GameDictionary> load(const std::string& path);
     /// The same for a file that the game keeps for itself, such as an unfinished game, and will replace or
-    /// delete: one that is refused is first moved aside to "NAME.damaged", with its bytes whole, and one that
-    /// cannot be read stays where it is.
+    /// delete, read through its keeper: one that is refused is first moved aside to "NAME.damaged", with its
+    /// bytes whole, and one that cannot be read stays where it is for the rest of the run.
     static std::optional<GameDictionary> loadOrSetAside(const std::string& path);
     /// Removes such a file, unless it is one that stays. True when no game is left there.
     static bool removeKept(const std::string& path);
+    /// The keeper of such a file.
+    static KeptFile& keeperOf(const std::string& path);
 
     Plist toPlist() const;
     /// On any error the old file stays.
     bool save(const std::string& path) const;
-    /// Saves over such a file, unless it is one that stays, which is told as a failed write.
+    /// Saves over such a file, unless it is one that stays, which is told as a failed write. A save that
+    /// fails is made up by the next save of a kept file that works.
     bool keepAt(const std::string& path) const;
+
+    /// Drops what a failed save of this game meant to write to such a file: the game is over.
+    void forgetUnkept(const std::string& path) const;
 
     /// The puzzle followed by its solution.
     std::string gameText() const;
     GridSizeType grid() const;
 
     bool operator==(const GameDictionary&) const = default;
-
-private:
-    static KeptFile readKept(const std::string& path);
 };
 
 } // namespace sudoku

@@ -1,6 +1,5 @@
 #include "play/files/won_days.h"
 
-#include "engine/data/files.h"
 #include "engine/data/kept_file.h"
 #include "services/storage/sd_file_util.h"
 #include "services/utility.h"
@@ -13,6 +12,10 @@ namespace {
 
 constexpr const char* daysKey = "array";
 
+KeptFile& keeper() {
+    return KeptFile::at(WonDays::path(), [](const Plist& record) { return record.isDict(); });
+}
+
 } // namespace
 
 std::string WonDays::path() {
@@ -20,10 +23,8 @@ std::string WonDays::path() {
 }
 
 WonDays WonDays::load() {
-    const KeptFile kept = KeptFile::load(path(), [](const Plist& record) { return record.isDict(); });
+    const Plist record = keeper().load().value_or(Plist());
     WonDays days;
-    days.isFileInTheWay_ = kept.isInTheWay;
-    const Plist record = kept.content.value_or(Plist());
     for (const Plist& entry : record[daysKey].array()) {
         if (const std::optional<std::int64_t> midnight = entry.integer())
             days.midnights_.push_back(*midnight);
@@ -37,16 +38,12 @@ bool WonDays::record(std::string_view date) {
 }
 
 bool WonDays::save() const {
-    if (isFileInTheWay_) {
-        files::tellUnwritable(path());
-        return false;
-    }
     Plist::Array entries;
     for (const std::int64_t midnight : midnights_)
         entries.push_back(Plist::number(midnight));
     Plist record;
     record.set(daysKey, std::move(entries));
-    return record.save(path());
+    return keeper().save(record);
 }
 
 bool WonDays::contains(std::string_view date) const {

@@ -13,8 +13,8 @@ namespace sudoku {
 class WonDays {
 public:
     static std::string path();
-    /// Empty when there is no file. One that was refused is moved aside first, so `save` cannot destroy it;
-    /// while one that cannot be read or moved aside stays, nothing is saved.
+    /// Empty when there is no file. Its keeper moves one that was refused aside first, so `save` cannot
+    /// destroy it; while one that cannot be read or moved aside stays, nothing is saved.
     static WonDays load();
     /// Adds the day to the file. True when it is there.
     static bool record(std::string_view date);
@@ -28,7 +28,6 @@ public:
 private:
     /// Each day's midnight in seconds since 1970, in the order won.
     std::vector<std::int64_t> midnights_;
-    bool isFileInTheWay_ = false;
 };
 
 } // namespace sudoku

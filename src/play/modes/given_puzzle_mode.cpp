@@ -12,8 +12,14 @@ std::optional<GameDictionary> GivenPuzzleMode::unfinishedIn(const std::string& p
     return game && game->gameText() == fresh_.gameText() ? game : std::nullopt;
 }
 
+// A solved game is never written, nor may a save of it that failed be made up later: its win removes it.
 bool GivenPuzzleMode::keepIn(const std::string& path, const GameDictionary& game, bool isSolved) {
-    return path.empty() || isSolved || game.keepAt(path);
+    if (path.empty())
+        return true;
+    if (!isSolved)
+        return game.keepAt(path);
+    game.forgetUnkept(path);
+    return true;
 }
 
 } // namespace sudoku

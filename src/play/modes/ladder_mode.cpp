@@ -1,4 +1,3 @@
-#include "engine/data/files.h"
 #include "engine/data/kept_file.h"
 #include "play/files/game_files.h"
 #include "play/guanka_item.h"
@@ -38,7 +37,7 @@ public:
     std::optional<GameDictionary> openingGame() override {
         std::optional<GameDictionary> game = GameDictionary::loadOrSetAside(ladder_.path);
         if (game && !(game->index >= 0 && game->index <= item_.lastIndex)) {
-            isFileInTheWay_ = !KeptFile::setAside(ladder_.path);
+            GameDictionary::keeperOf(ladder_.path).setAside();
             game.reset();
         }
         if (!game || game->index != item_.index || game->gameText() != fresh().gameText())
@@ -64,11 +63,7 @@ public:
         game.index = item_.index;
         if (!(item_.isCurrent || ladder_.keepsReplays))
             return true;
-        isFileInTheWay_ = isFileInTheWay_ && !files::moveAside(ladder_.path);
-        if (!isFileInTheWay_)
-            return keepIn(ladder_.path, game, isSolved);
-        files::tellUnwritable(ladder_.path);
-        return false;
+        return keepIn(ladder_.path, game, isSolved);
     }
 
     WinOutcome win(const GameDictionary& game, WinRecords& records) override {
@@ -87,7 +82,6 @@ private:
     Ladder ladder_;
     GuankaSourceDelegate& source_;
     GuankaItem item_;
-    bool isFileInTheWay_ = false;
 };
 
 std::unique_ptr<GameMode> makeLadderMode(Ladder ladder, int index, GuankaSourceDelegate& source) {

@@ -30,7 +30,10 @@ public:
 
     // Loading a saved game that is already solved does not cost the player their unfinished one.
     bool keep(GameDictionary game, bool isSolved) override {
-        return isSolved || game.keepAt(game_files::lastGame());
+        if (!isSolved)
+            return game.keepAt(game_files::lastGame());
+        game.forgetUnkept(game_files::lastGame());
+        return true;
     }
 
     WinOutcome win(const GameDictionary& /*game*/, WinRecords& /*records*/) override {

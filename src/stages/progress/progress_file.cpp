@@ -1,6 +1,5 @@
 #include "stages/progress/progress_file.h"
 
-#include "engine/data/files.h"
 #include "engine/data/kept_file.h"
 #include "engine/data/log.h"
 
@@ -10,21 +9,19 @@
 namespace sudoku {
 
 Plist ProgressFile::load(bool (*isSound)(const Plist&)) {
-    KeptFile kept = KeptFile::load(path_, isSound);
-    isUnreadable_ = kept.isUnreadable;
-    isDamagedFileInTheWay_ = kept.isInTheWay && !isUnreadable_;
-    return std::move(kept.content).value_or(Plist());
+    isSound_ = isSound;
+    return keeper().load().value_or(Plist());
 }
 
 bool ProgressFile::save(const Plist& content) {
-    if (isDamagedFileInTheWay_)
-        isDamagedFileInTheWay_ = !files::moveAside(path_);
-    if (isUnreadable_ || isDamagedFileInTheWay_)
-        files::tellUnwritable(path_);
-    else if (content.save(path_))
+    if (keeper().save(content))
         return true;
     logLine(LogLevel::Error, "progress", "could not write " + path_);
     return false;
+}
+
+KeptFile& ProgressFile::keeper() const {
+    return KeptFile::at(path_, isSound_);
 }
 
 std::optional<int> ProgressFile::countIn(const Plist& entry) {

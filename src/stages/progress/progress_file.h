@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/data/kept_file.h"
 #include "engine/data/plist.h"
 
 #include <optional>
@@ -7,8 +8,9 @@
 
 namespace sudoku {
 
-/// A property list of best times. One that cannot be understood is never written over: it is moved aside,
-/// and while that fails nothing is saved. One that cannot be read is not damaged, and is never written over.
+/// A property list of best times, read and written through its keeper. One that cannot be understood is
+/// never written over: it is moved aside, and while that fails nothing is saved. One that cannot be read is
+/// not damaged, and is never written over in that run.
 class ProgressFile {
 public:
     explicit ProgressFile(std::string path) : path_(std::move(path)) {}
@@ -22,9 +24,10 @@ public:
     static std::optional<int> countIn(const Plist& entry);
 
 private:
+    KeptFile& keeper() const;
+
     std::string path_;
-    bool isDamagedFileInTheWay_ = false;
-    bool isUnreadable_ = false;
+    bool (*isSound_)(const Plist&) = [](const Plist& content) { return content.isDict(); };
 };
 
 } // namespace sudoku

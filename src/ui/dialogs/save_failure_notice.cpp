@@ -5,9 +5,7 @@
 #include "ui/dialogs/infor_notify_layer.h"
 
 namespace sudoku {
-namespace {
-
-const char* textKey(files::WriteProblem problem) {
+const char* SaveFailureNotice::textKey(files::WriteProblem problem) {
     switch (problem) {
     case files::WriteProblem::DiskFull: return "SAVE_FAILED_DISK_FULL";
     case files::WriteProblem::NoPermission: return "SAVE_FAILED_NO_PERMISSION";
@@ -15,8 +13,6 @@ const char* textKey(files::WriteProblem problem) {
     }
     return "SAVE_FAILED";
 }
-
-} // namespace
 
 SaveFailureNotice::SaveFailureNotice() {
     // Writes fail on workers too, and a toast belongs on the main thread. The application that owns this

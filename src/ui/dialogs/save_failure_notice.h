@@ -18,6 +18,9 @@ public:
     SaveFailureNotice(const SaveFailureNotice&) = delete;
     SaveFailureNotice& operator=(const SaveFailureNotice&) = delete;
 
+    /// The localisation key of what the player is told.
+    static const char* textKey(files::WriteProblem problem);
+
 private:
     void tell(files::WriteProblem problem);
 
