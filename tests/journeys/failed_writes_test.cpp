@@ -1,3 +1,4 @@
+#include "engine/data/base64.h"
 #include "engine/data/plist.h"
 #include "journeys/evening.h"
 #include "play/files/daily_fight_state.h"
@@ -6,6 +7,7 @@
 #include "services/stats/score_utility.h"
 #include "services/stored_keys.h"
 #include "services/text/localizable_util.h"
+#include "services/utility.h"
 #include "stages/progress/trophy.h"
 #include "support/program.h"
 #include "support/temporary_folder.h"
@@ -267,6 +269,144 @@ TEST(WinsOnAFullDisk, LeaveEachModeItsGameAndAreBookedOnceThereIsRoom) {
         const Plist expected = Plist::fromXml(booked.at(std::string(userDataFileName))).value();
         for (const char* key : {KUserScoreKey, KGuanKaIndex, KCompleted, KNewestDailyFightResult})
             EXPECT_EQ(statistics[key].text(), expected[key].text()) << key;
+    }
+}
+
+/// What the disk holds of the five wins: what they paid and what they marked as paid, and the games kept.
+struct Ledger {
+    std::string score;
+    std::string completed;
+    std::string stage;
+    std::string dailyDay;
+    std::vector<std::string> wonDays;
+    bool hasStageTime = false;
+    std::string packPassed;
+    std::vector<std::string> keptGames;
+
+    bool operator==(const Ledger&) const = default;
+
+    /// A game counts as kept while its file holds the unfinished game of `profile`: opening a page and
+    /// leaving it keeps the game it shows, which is another.
+    static Ledger of(const std::string& folder, const std::string& profile) {
+        const std::string root = folder + "/RootDirectory/";
+        const Plist user = Plist::load(folder + '/' + std::string(userDataFileName)).value_or(Plist());
+        const auto plain = [&](const char* key) {
+            const std::string bytes = base64::decode(user[key].text()).value_or("");
+            std::string text = bytes.empty() ? "" : Utility::decryptData(bytes);
+            // The cipher pads to whole blocks.
+            text.erase(text.find_last_not_of('\0') + 1);
+            return text;
+        };
+        Ledger ledger{.score = plain(KUserScoreKey),
+                      .completed = plain(KCompleted),
+                      .stage = plain(KGuanKaIndex),
+                      .dailyDay = user[KNewestDailyFightResult].text().substr(0, 8)};
+        for (const Plist& day : Plist::load(root + "olddailyrecord.dat").value_or(Plist())["array"].array())
+            ledger.wonDays.push_back(day.text());
+        const Plist times = Plist::load(root + "guanka.dat").value_or(Plist());
+        ledger.hasStageTime = !times["array"].array().empty() && !times["array"].array()[0].text().empty();
+        ledger.packPassed = Plist::load(root + "report/easy_1.sd").value_or(Plist())["index"].text();
+        for (const ModeGame& mode : modeGames(GameLevelType::Easy)) {
+            const std::optional<GameDictionary> game = GameDictionary::load(root + mode.file);
+            const std::optional<GameDictionary> unfinished =
+                GameDictionary::load(profile + "/RootDirectory/" + mode.file);
+            if (game && unfinished && game->cells == unfinished->cells)
+                ledger.keptGames.emplace_back(mode.file);
+        }
+        return ledger;
+    }
+};
+
+std::ostream& operator<<(std::ostream& out, const Ledger& ledger) {
+    out << "score " << ledger.score << ", completed " << ledger.completed << ", stage " << ledger.stage
+        << ", daily " << ledger.dailyDay << ", won days " << ledger.wonDays.size() << ", stage time "
+        << ledger.hasStageTime << ", pack passed " << ledger.packPassed << ", kept";
+    for (const std::string& game : ledger.keptGames)
+        out << ' ' << game;
+    return out;
+}
+
+/// Wins again, from the main page of a launched game, each mode's game that was kept, and closes the window.
+void winTheKeptGames(Game& game) {
+    std::vector<bool> isKept;
+    for (const ModeGame& mode : modeGames(GameLevelType::Easy))
+        isKept.push_back(files::isFile(game.rootFile(mode.file)));
+    if (isKept[0])
+        game.win().choose("RESULT_DIALOG_BTN_CLOSE");
+    std::size_t next = 1;
+    playEveryMode(game, "1", [&](Game& game) {
+        if (isKept[next++])
+            game.win().choose("RESULT_DIALOG_BTN_CLOSE");
+    });
+    game.wait(30s).quit();
+}
+
+/// Each write of the five wins fails: alone, from there on until the window closes, or as the process is
+/// killed in it. Once the games that were kept are won again, the disk must hold what one undisturbed win of
+/// each mode leaves: each win paid once, and no game left to win.
+class WinsPaidOnce : public testing::Test {
+protected:
+    WinsPaidOnce() {
+        leaveEveryModeUnfinished(profile);
+        const TemporaryFolder undisturbed;
+        copyProfile(profile.path(), undisturbed.path());
+        {
+            Game game({.dataFolder = undisturbed.path()});
+            files::setWriteGate([this](const std::string&) { return ++writeCount != 0; });
+            winEveryMode(game.launch());
+            files::setWriteGate(nullptr);
+            game.wait(30s).quit();
+        }
+        once = Ledger::of(undisturbed.path(), profile.path());
+    }
+    ~WinsPaidOnce() override { files::setWriteGate(nullptr); }
+
+    /// What is left once the kept games are won again.
+    Ledger afterWinningAgain(const TemporaryFolder& folder) const {
+        Game game({.dataFolder = folder.path()});
+        winTheKeptGames(game.launch());
+        return Ledger::of(folder.path(), profile.path());
+    }
+
+    Ledger withFailing(const std::function<bool(std::size_t write)>& fails) const {
+        const TemporaryFolder folder;
+        copyProfile(profile.path(), folder.path());
+        {
+            Game game({.dataFolder = folder.path()});
+            std::size_t count = 0;
+            files::setWriteGate([&](const std::string&) { return !fails(count++); });
+            winEveryMode(game.launch());
+            game.wait(30s).quit();
+            files::setWriteGate(nullptr);
+        }
+        return afterWinningAgain(folder);
+    }
+
+    Ledger killedIn(std::size_t write) const {
+        const TemporaryFolder folder;
+        copyProfile(profile.path(), folder.path());
+        const int status =
+            Program({builtProgram("doomed-player"), folder.path(), std::to_string(write), "wins"}).end(0);
+        EXPECT_EQ(status, -1) << "not killed";
+        return afterWinningAgain(folder);
+    }
+
+    const TemporaryFolder profile;
+    std::size_t writeCount = 0;
+    Ledger once;
+};
+
+TEST_F(WinsPaidOnce, WhicheverWriteFailsOrIsKilled) {
+    ASSERT_TRUE(once.keptGames.empty()) << once;
+    ASSERT_EQ(once.wonDays.size(), 2U) << once;
+    ASSERT_GE(writeCount, 10U);
+    for (std::size_t write = 0; write < writeCount; ++write) {
+        SCOPED_TRACE("write " + std::to_string(write) + " of " + std::to_string(writeCount));
+        EXPECT_EQ(withFailing([write](std::size_t count) { return count == write; }), once)
+            << "failing alone";
+        EXPECT_EQ(withFailing([write](std::size_t count) { return count >= write; }), once)
+            << "failing from there on";
+        EXPECT_EQ(killedIn(write), once) << "killed";
     }
 }
 

@@ -23,6 +23,7 @@ std::mutex gateMutex;
 std::function<bool(const std::string&)> writeGate;
 std::mutex listenerMutex;
 std::function<void(const std::string&, WriteProblem)> failureListener;
+thread_local WriteProblem lastProblem = WriteProblem::Other;
 
 bool hasNul(const std::string& path) {
     return path.find('\0') != std::string::npos;
@@ -49,6 +50,7 @@ WriteProblem problemOf(int error) {
 
 bool fail(const std::string& path) {
     const WriteProblem problem = problemOf(errno);
+    lastProblem = problem;
     const std::scoped_lock lock(listenerMutex);
     if (failureListener)
         failureListener(path, problem);
@@ -192,6 +194,10 @@ void setFailureListener(std::function<void(const std::string&, WriteProblem)> li
 void tellUnwritable(const std::string& path) {
     errno = 0;
     fail(path);
+}
+
+WriteProblem lastWriteProblem() {
+    return lastProblem;
 }
 
 } // namespace sudoku::files

@@ -50,5 +50,7 @@ void setWriteGate(std::function<bool(const std::string& path)> gate);
 void setFailureListener(std::function<void(const std::string& path, WriteProblem problem)> listener);
 /// Tells the listener of a file that the game will not write, as something stands in its way.
 void tellUnwritable(const std::string& path);
+/// Why the last write that failed on this thread failed.
+WriteProblem lastWriteProblem();
 
 } // namespace sudoku::files

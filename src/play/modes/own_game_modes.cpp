@@ -1,4 +1,5 @@
 #include "play/files/game_files.h"
+#include "play/files/win_book.h"
 #include "play/modes/given_puzzle_mode.h"
 #include "services/storage/sd_user_default.h"
 #include "services/stored_keys.h"
@@ -33,7 +34,8 @@ public:
         return isSolved || game.keepAt(game_files::lastGame());
     }
 
-    WinOutcome win(const GameDictionary& /*game*/, WinRecords& /*records*/) override {
+    WinOutcome win(const GameDictionary& game, Booking& booking) override {
+        booking.mark = gameMark(game.gameText());
         return {.viewType = ResultViewType::Play, .closesPlayPage = false};
     }
 
@@ -48,7 +50,7 @@ public:
     PlayMode playMode() const override { return PlayMode::TempFight; }
     std::string title(GameLevelType /*level*/) const override { return {}; }
     bool keep(GameDictionary /*game*/, bool /*isSolved*/) override { return true; }
-    WinOutcome win(const GameDictionary& /*game*/, WinRecords& /*records*/) override {
+    WinOutcome win(const GameDictionary& /*game*/, Booking& /*booking*/) override {
         return {.awardPoints = false, .closesPlayPage = false};
     }
     std::string unfinishedFile() const override { return {}; }

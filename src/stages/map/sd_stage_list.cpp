@@ -11,6 +11,7 @@
 #include "services/storage/sd_file_util.h"
 #include "services/theme/image_path.h"
 #include "stages/progress/ladder.h"
+#include "stages/progress/win_records.h"
 #include "ui/dialogs/menu_layer.h"
 #include "ui/page_router.h"
 
@@ -57,6 +58,7 @@ int storedStage() {
 } // namespace
 
 SdStageList::SdStageList() : bestTimes_(bestTimesPath()), currentStage_(storedStage()) {
+    win_records::registerWriters(*WinBook::getInstance());
     backColorLayer()->setColorRole(ColorDef::getSudokuChallengeBackColor);
     scheduleOnce(buildDelay, [this] { viewDidLoad(); });
 }
@@ -118,11 +120,12 @@ void SdStageList::itemClicked(int row, int indexInRow) {
     pushPageOnce([&] { return game; }, transitions::fade);
 }
 
-void SdStageList::puzzleWon(const PuzzleFinished& result, WinRecords& records) {
+void SdStageList::puzzleWon(const PuzzleFinished& result, Booking& booking) {
     if (result.index < 0 || result.index > lastStage)
         return;
     bestTimes_.note(result.index, result.seconds);
-    records.write([result] { return StageTimes(bestTimesPath()).record(result.index, result.seconds); });
+    booking.mark = stageMark(result.index);
+    win_records::addStageTime(booking, bestTimesPath(), result.index, result.seconds);
     if (result.index == currentStage_ && currentStage_ < lastStage)
         ScoreUtility::getInstance()->setGuankaIndex(++currentStage_);
     stageTable_->reloadInPlace();

@@ -20,7 +20,7 @@ public:
     SdStageList();
 
     std::optional<GuankaItem> getGuankaAtIndex(int index) override;
-    void puzzleWon(const PuzzleFinished& result, WinRecords& records) override;
+    void puzzleWon(const PuzzleFinished& result, Booking& booking) override;
 
 private:
     void viewDidLoad();

@@ -18,6 +18,8 @@ public:
     /// A failure leaves the old file, and the next save makes up for it. True when the content is on disk.
     bool save(const Plist& content);
 
+    const std::string& path() const { return path_; }
+
     /// A stored time or index; none for anything but a whole number from 0 up.
     static std::optional<int> countIn(const Plist& entry);
 

@@ -9,6 +9,7 @@
 #include "services/text/localizable_util.h"
 #include "services/utility.h"
 #include "stages/progress/ladder.h"
+#include "stages/progress/win_records.h"
 #include "ui/widgets/indicators.h"
 
 #include <fmt/core.h>
@@ -36,6 +37,7 @@ std::string totalTimeText(std::int64_t seconds) {
 TrophyDetailScene::TrophyDetailScene(const Trophy& trophy)
     : trophy_(trophy),
       head_(add<TrophyPuzzleHeadLayer>(trophy.title(), static_cast<TrophyPuzzleHeadDelegate&>(*this))) {
+    win_records::registerWriters(*WinBook::getInstance());
     backColorLayer()->setColorRole(ColorDef::getSceneDefaultBackColorTrophy);
     head_->showChild(false);
     if (trophy_pack::isInstalled(trophy_))
@@ -151,14 +153,15 @@ bool TrophyDetailScene::play(int index) {
     return pushPageOnce([&] { return game; }, transitions::fade);
 }
 
-void TrophyDetailScene::puzzleWon(const PuzzleFinished& result, WinRecords& records) {
-    // The trophy is stored first: a won trophy mends its pack's progress, but not the other way round.
+// The trophy goes into the user data with the points, before the pack's progress: a won trophy mends its
+// pack's progress, but not the other way round.
+void TrophyDetailScene::puzzleWon(const PuzzleFinished& result, Booking& booking) {
     if (result.index == progress_->puzzleCount() - 1)
         runtime().notifications().post(KNotificationTrophyNeedLight, trophy_);
     progress_->noteWin(result.index, result.seconds);
-    records.write([path = trophy_.progressPath(), count = progress_->puzzleCount(), result] {
-        return PackProgress(path, count).recordWin(result.index, result.seconds);
-    });
+    booking.mark = packMark(trophy_.progressPath(), result.index);
+    win_records::addPackWin(booking, trophy_.progressPath(), progress_->puzzleCount(), result.index,
+                            result.seconds);
     showProgress();
 }
 

@@ -25,7 +25,7 @@ public:
 
     std::optional<GuankaItem> getGuankaAtIndex(int index) override;
     void updateContinueIndex(int index) override;
-    void puzzleWon(const PuzzleFinished& result, WinRecords& records) override;
+    void puzzleWon(const PuzzleFinished& result, Booking& booking) override;
     void goback() override;
 
 private:
