@@ -154,6 +154,15 @@ TEST(NamedSaves, BecomeTheMainPagesGameWithARunningClockEvenAfterAWin) {
     EXPECT_EQ(lastGameOf(game).seconds, 3730);
 }
 
+// A saved game that is won before the next keep must not leave the game it replaced to come back.
+TEST(NamedSaves, TakeTheUnfinishedGamesPlaceAtOnce) {
+    Game game = resuming();
+    ASSERT_TRUE(nearlySolved(Game::sample(GameLevelType::Fast)).save(game.rootFile("SdSaved/small.sd")));
+    loadSavedGame(game, game.rootFile("SdSaved/small.sd"));
+    game.win().choose("RESULT_DIALOG_BTN_CLOSE").quit();
+    EXPECT_FALSE(files::isFile(game.rootFile("lastgame.plist")));
+}
+
 TEST(NamedSaves, OneThatIsDamagedOrSolvedCostsThePlayerNothing) {
     Game game = resuming();
     ASSERT_TRUE(files::write(game.rootFile("SdSaved/bad.sd"), "nonsense"));
