@@ -4,7 +4,7 @@
 #include "engine/scene/layout.h"
 #include "play/files/win_book.h"
 #include "services/text/localizable_util.h"
-#include "ui/widgets/header_layer.h"
+#include "ui/scene_base.h"
 
 namespace sudoku {
 namespace {
@@ -12,11 +12,23 @@ namespace {
 /// Above the page and its toast, below nothing the player must reach: it takes no touches.
 constexpr int noticeZOrder = 40;
 constexpr int noticeTag = 20261229;
-constexpr float fontSize = 46;
+constexpr float fontSize = 42;
 constexpr float padding = 18;
 constexpr float sideMargin = 40;
-constexpr float headerGap = 20;
+/// Below the last buttons of the pages that a win leads to.
+constexpr float bottomGap = 24;
 constexpr double checkSeconds = 0.25;
+
+/// Above the page's own buttons at its foot, if it has any there.
+float footOf(const Node* scene) {
+    if (!scene)
+        return 0;
+    for (const Ref<Node>& child : scene->children()) {
+        if (const auto* page = dynamic_cast<const SceneBase2*>(child.get()))
+            return page->footButtonsTop();
+    }
+    return 0;
+}
 
 const char* textKey(files::WriteProblem problem) {
     switch (problem) {
@@ -32,13 +44,12 @@ const char* textKey(files::WriteProblem problem) {
 WinWaitingNotice::WinWaitingNotice() : background_(add<ThemedNineSlice>("infor-notify-back.png", Size())) {
     setTag(noticeTag);
     setZOrder(noticeZOrder);
-    update();
     schedule("check", checkSeconds, [this](double) { update(); });
 }
 
 void WinWaitingNotice::showIn(Node& scene) {
     if (!scene.childByTag(noticeTag))
-        scene.add<WinWaitingNotice>();
+        scene.add<WinWaitingNotice>()->update();
 }
 
 void WinWaitingNotice::update() {
@@ -48,8 +59,13 @@ void WinWaitingNotice::update() {
         return;
     }
     const std::string text = getLocalString(textKey(book->problem()));
-    if (text == text_)
-        return;
+    if (text != text_)
+        setText(text);
+    // The page may have built its buttons after the notice came.
+    centerAt(this, {visibleSize().width / 2, footOf(parent()) + bottomGap + height() / 2});
+}
+
+void WinWaitingNotice::setText(const std::string& text) {
     text_ = text;
     if (label_)
         label_->removeFromParent();
@@ -64,8 +80,6 @@ void WinWaitingNotice::update() {
     background_->setSize(size());
     centerInParent(background_);
     centerInParent(label_);
-    centerAt(this, {visibleSize().width / 2,
-                    visibleSize().height - HeaderLayer::barHeight - headerGap - height() / 2});
 }
 
 } // namespace sudoku

@@ -4,7 +4,7 @@
 
 namespace sudoku {
 
-/// Says, below the header of whichever page is in front, that a win waits for the disk, and why. It takes no
+/// Says, at the foot of whichever page is in front, that a win waits for the disk, and why. It takes no
 /// touches, and goes by itself once the win is booked.
 class WinWaitingNotice : public Layer {
 public:
@@ -15,6 +15,7 @@ public:
 
 private:
     void update();
+    void setText(const std::string& text);
 
     Node* background_;
     Label* label_ = nullptr;

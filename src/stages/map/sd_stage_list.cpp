@@ -78,6 +78,7 @@ void SdStageList::addButtons() {
         alignLeft(button, left);
         alignBottom(button, buttonMargin);
         left = button->frame().right() + buttonGap;
+        buttonsTop_ = std::max(buttonsTop_, button->frame().top());
     };
     addButton("guanka-list-goback.png", [this] { goback(); });
     addButton("guanka-list-switch.png", [this] { switchBtnClicked(); });

@@ -21,6 +21,7 @@ public:
 
     std::optional<GuankaItem> getGuankaAtIndex(int index) override;
     void puzzleWon(const PuzzleFinished& result, Booking& booking) override;
+    float footButtonsTop() const override { return buttonsTop_; }
 
 private:
     void viewDidLoad();
@@ -40,6 +41,7 @@ private:
     /// The first unsolved stage. The last one stays current when it is solved.
     int currentStage_;
     TableView* stageTable_ = nullptr;
+    float buttonsTop_ = 0;
 };
 
 } // namespace sudoku
