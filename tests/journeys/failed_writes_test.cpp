@@ -533,33 +533,39 @@ TEST(WinsOnAFullDisk, AreToldOnThePageInFrontUntilTheyAreBooked) {
          }},
     };
     for (const auto& [notice, cause] : causes) {
-        SCOPED_TRACE(notice);
-        Game game = Game::atMainPage();
-        game.enterAnswer(game.openCells().front()).wait(11s);
-        const std::optional<std::string> wonGame = files::read(game.rootFile("lastgame.plist"));
-        ASSERT_TRUE(wonGame);
-        cause(game, true);
-        game.win();
-        game.wait(1s);
-        EXPECT_TRUE(game.showsLocal(notice)) << "on the result page";
-        game.wait(25s);
-        game.choose("RESULT_DIALOG_BTN_PLAY_AGAIN").tapText(getGameLevelStrBy(GameLevelType::Fast));
-        game.waitForBoard().enterAnswer(game.openCells().front()).wait(11s);
-        EXPECT_TRUE(game.showsLocal(notice)) << "on the next game";
-        EXPECT_EQ(files::read(game.rootFile("lastgame.plist")), wonGame);
+        for (const bool playsOn : {false, true}) {
+            SCOPED_TRACE(std::string(notice) +
+                         (playsOn ? ", room on the next game" : ", room on the result page"));
+            Game game = Game::atMainPage();
+            game.enterAnswer(game.openCells().front()).wait(11s);
+            const std::optional<std::string> wonGame = files::read(game.rootFile("lastgame.plist"));
+            ASSERT_TRUE(wonGame);
+            cause(game, true);
+            game.win();
+            game.wait(25s);
+            EXPECT_TRUE(game.showsLocal(notice)) << "on the result page";
+            if (playsOn) {
+                game.choose("RESULT_DIALOG_BTN_PLAY_AGAIN").tapText(getGameLevelStrBy(GameLevelType::Fast));
+                game.waitForBoard().enterAnswer(game.openCells().front()).wait(11s);
+                EXPECT_TRUE(game.showsLocal(notice)) << "on the next game";
+                EXPECT_EQ(files::read(game.rootFile("lastgame.plist")), wonGame);
+            }
 
-        cause(game, false);
-        game.wait(10s);
-        EXPECT_FALSE(game.showsLocal(notice));
-        const Plist stored = Plist::load(game.dataFolder() + std::string(userDataFileName)).value();
-        EXPECT_EQ(storedStatistic(stored, KUserScoreKey),
-                  std::to_string(ScoreUtility::getScoreValueByDifficulty(GameLevelType::Beginner)));
-        EXPECT_NE(files::read(game.rootFile("lastgame.plist")), wonGame);
-        game.wait(10s);
-        EXPECT_EQ(GameDictionary::load(game.rootFile("lastgame.plist")).value().cells,
-                  game.board().getBoard())
-            << "the next game is kept in its place";
-        files::setWriteGate(nullptr);
+            cause(game, false);
+            game.wait(10s);
+            EXPECT_FALSE(game.showsLocal(notice));
+            const Plist stored = Plist::load(game.dataFolder() + std::string(userDataFileName)).value();
+            EXPECT_EQ(storedStatistic(stored, KUserScoreKey),
+                      std::to_string(ScoreUtility::getScoreValueByDifficulty(GameLevelType::Beginner)));
+            EXPECT_NE(files::read(game.rootFile("lastgame.plist")), wonGame);
+            if (playsOn) {
+                game.wait(10s);
+                EXPECT_EQ(GameDictionary::load(game.rootFile("lastgame.plist")).value().cells,
+                          game.board().getBoard())
+                    << "the next game is kept in its place";
+            }
+            files::setWriteGate(nullptr);
+        }
     }
 }
 
