@@ -37,7 +37,7 @@ std::vector<Booking> storedBookings() {
     std::vector<Booking> bookings;
     const std::optional<Plist> stored = Plist::fromXml(SdUserDefault::readString(KWinsWaiting));
     for (const Plist& entry : stored ? stored->array() : Plist::Array()) {
-        if (!entry[markKey].text().empty())
+        if (!entry[markKey].text().empty() || !entry[recordsKey].array().empty())
             bookings.push_back({entry[markKey].text(), entry[recordsKey].array()});
     }
     return bookings;

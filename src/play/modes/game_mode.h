@@ -47,8 +47,8 @@ public:
     virtual bool keep(GameDictionary game, bool isSolved) = 0;
     virtual void hintWasUsed(const GameDictionary& /*game*/) {}
     /// Does the mode's own bookkeeping in the user data, inside the win's batch, and describes the rest in
-    /// `booking`: what the win pays for, and its records elsewhere (a stage's best time, a pack's progress,
-    /// the day won). A booking without a mark is none.
+    /// `booking`: the mark of what the win pays for, and its records elsewhere (a stage's best time, a pack's
+    /// progress, the day won). The editor's puzzle, which pays nothing, leaves it empty.
     virtual WinOutcome win(const GameDictionary& game, Booking& booking) = 0;
     /// Where the unfinished game is kept, which goes once its win is on disk; empty for nowhere.
     virtual std::string unfinishedFile() const = 0;
