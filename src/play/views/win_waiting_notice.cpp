@@ -58,8 +58,9 @@ void WinWaitingNotice::update() {
         removeFromParent();
         return;
     }
+    // A text is drawn in one colour, so a change of theme writes it anew.
     const std::string text = getLocalString(textKey(book->problem()));
-    if (text != text_)
+    if (text != text_ || ColorDef::getNotifyLayerTextColor() != textColor_)
         setText(text);
     // The page may have built its buttons after the notice came.
     centerAt(this, {visibleSize().width / 2, footOf(parent()) + bottomGap + height() / 2});
@@ -67,9 +68,10 @@ void WinWaitingNotice::update() {
 
 void WinWaitingNotice::setText(const std::string& text) {
     text_ = text;
+    textColor_ = ColorDef::getNotifyLayerTextColor();
     if (label_)
         label_->removeFromParent();
-    label_ = add<Label>(text, fontSize, ColorDef::getNotifyLayerTextColor());
+    label_ = add<Label>(text, fontSize, textColor_);
     label_->setAlignment(HAlign::Center);
     const Size room(visibleSize().width - 2 * (sideMargin + padding), 3 * fontSize);
     if (label_->width() > room.width) {

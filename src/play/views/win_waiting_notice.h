@@ -20,6 +20,7 @@ private:
     Node* background_;
     Label* label_ = nullptr;
     std::string text_;
+    Color textColor_;
 };
 
 } // namespace sudoku
