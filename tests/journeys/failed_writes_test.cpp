@@ -306,7 +306,8 @@ struct Ledger {
                       .completed = plain(KCompleted),
                       .stage = plain(KGuanKaIndex),
                       .dailyDay = user[KNewestDailyFightResult].text().substr(0, 8)};
-        for (const Plist& day : Plist::load(root + "olddailyrecord.dat").value_or(Plist())["array"].array())
+        const Plist days = Plist::load(root + "olddailyrecord.dat").value_or(Plist());
+        for (const Plist& day : days["array"].array())
             ledger.wonDays.push_back(day.text());
         const Plist times = Plist::load(root + "guanka.dat").value_or(Plist());
         ledger.hasStageTime = !times["array"].array().empty() && !times["array"].array()[0].text().empty();
