@@ -481,7 +481,8 @@ TEST(WinsOnAFailingDisk, NextKeepsTheWonGameUntilItsWinIsBooked) {
 }
 
 // The pack's progress is the mark that its puzzle was won, and the booking that waits in the user data stands
-// for it while the disk refuses it: a second win pays nothing, in the same run or the next.
+// for it while the disk refuses it: the pack shows the pass, and a second win of the puzzle pays nothing, in
+// the same run or the next.
 TEST(WinsOnAFailingDisk, APackPuzzleWhoseProgressIsRefusedPaysOnce) {
     const TemporaryFolder profile;
     leaveEveryModeUnfinished(profile);
@@ -495,7 +496,9 @@ TEST(WinsOnAFailingDisk, APackPuzzleWhoseProgressIsRefusedPaysOnce) {
             game.quit();
             game.launch();
         }
-        openFirstPack(game);
+        pushPage(TrophyDetailScene::createScene({TrophyType::Easy, 0}));
+        EXPECT_TRUE(game.wait(1s).showsText(paid == 0 ? "0/180" : "1/180"));
+        game.tapText("1").finishTransition().wait(0.3s);
         game.win().choose("RESULT_DIALOG_BTN_CLOSE");
         game.finishTransition().wait(1s);
         if (paid == 0)

@@ -78,6 +78,7 @@ void TrophyDetailScene::startLoadPuzzle(trophy_pack::Puzzles puzzles) {
     }
     puzzles_ = std::move(puzzles);
     progress_.emplace(trophy_.progressPath(), static_cast<int>(puzzles_->size()));
+    showWaitingWins();
     if (trophy_.isWon())
         progress_->passAll();
 
@@ -85,6 +86,15 @@ void TrophyDetailScene::startLoadPuzzle(trophy_pack::Puzzles puzzles) {
     addPuzzleTable(setPassedLayer());
     showProgress();
     observe(KNotificationLoginSucceed, [this] { loginSucceedObserver(); });
+}
+
+// A win whose pass still waits for the disk shows as a pass: it was paid, and it is written as soon as can
+// be.
+void TrophyDetailScene::showWaitingWins() {
+    const WinBook& book = *WinBook::getInstance();
+    while (progress_->passedCount() < progress_->puzzleCount() &&
+           book.isPaid(packMark(trophy_.progressPath(), progress_->passedCount())))
+        progress_->noteWin(progress_->passedCount(), longestKeptTime + 1);
 }
 
 float TrophyDetailScene::setPassedLayer() {

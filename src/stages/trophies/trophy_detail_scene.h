@@ -37,6 +37,7 @@ private:
     /// Shows the error panel for null.
     void startLoadPuzzle(trophy_pack::Puzzles puzzles);
     /// Gives the height that is left below it.
+    void showWaitingWins();
     float setPassedLayer();
     void addPuzzleTable(float tableHeight);
     void showProgress();
