@@ -14,6 +14,7 @@
 #include "services/text/app_param.h"
 #include "services/text/localizable_util.h"
 #include "services/theme/vesk_user_default.h"
+#include "stages/progress/win_records.h"
 
 namespace sudoku {
 
@@ -29,6 +30,9 @@ void startServices() {
                                                            bank->areBanksWhole(), bank->areStagesWhole()};
                                                    }});
     ScoreUtility::getInstance();
+    // A win that an earlier run could not book whole goes on where it stopped.
+    win_records::registerWriters(*WinBook::getInstance());
+    WinBook::getInstance()->tryAgain();
     sendPendingUploads();
     AudioHelper::sharedInstance();
     ensureDeviceId();

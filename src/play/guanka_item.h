@@ -25,7 +25,7 @@ struct PuzzleFinished {
     int seconds = 0;
 };
 
-class WinRecords;
+struct Booking;
 
 /// A page that has puzzles to be played in order. It lies below the play page on the scene stack, and so
 /// outlives it.
@@ -34,9 +34,10 @@ public:
     /// None when the puzzle is locked or out of range.
     virtual std::optional<GuankaItem> getGuankaAtIndex(int index) = 0;
     virtual void updateContinueIndex(int /*index*/) {}
-    /// Shows the win and makes the writes that store it in `records`. It comes before the result page is
-    /// made, so the source has unlocked the next puzzle by the time it is asked for it.
-    virtual void puzzleWon(const PuzzleFinished& result, WinRecords& records) = 0;
+    /// Shows the win, changes the user data that it changes, and describes the rest in `booking`: its mark
+    /// and its records. It comes inside the win's batch of the user data, before the result page is made, so
+    /// the source has unlocked the next puzzle by the time it is asked for it.
+    virtual void puzzleWon(const PuzzleFinished& result, Booking& booking) = 0;
 
 protected:
     ~GuankaSourceDelegate() = default;

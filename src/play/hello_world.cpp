@@ -157,19 +157,29 @@ void HelloWorld::showFailure() {
 }
 
 // The win is booked at once and only its page waits, so closing the window in between loses nothing. The
-// unfinished game goes last, and only once every record of the win is on disk: a kill at any write, or a
-// disk that refuses them, then leaves either the game or its win.
+// unfinished game goes last, once every other record of the win is on disk: a kill at any write, or a disk
+// that refuses them, then leaves either the game or its win, and a win of a game that is paid pays nothing.
 void HelloWorld::showGameFinishedDialog() {
     const GameDictionary game = *session_->currentGame();
     ads::countWin();
-    WinRecords records;
-    const WinOutcome outcome = mode_->win(game, records);
-    const WonGame won{outcome.viewType, game.level, game.seconds, outcome.awardPoints};
-    const ResultFigures figures = recordWin(won);
-    // The statistics, the score, the stage reached, the trophies and the day's state wait in the user data
-    // until it is written whole.
-    records.write(SdUserDefault::flush);
-    WinBook::getInstance()->book(std::move(records), mode_->unfinishedFile(), game.gameText());
+    WinBook& book = *WinBook::getInstance();
+    WinOutcome outcome;
+    WonGame won;
+    ResultFigures figures;
+    {
+        // The statistics, the score, the stage reached, the trophies, the day's result and the booking go
+        // to disk in one write.
+        const SdUserDefault::Batch batch;
+        Booking booking;
+        outcome = mode_->win(game, booking);
+        const bool isPaid = book.isPaid(booking.mark);
+        won = {outcome.viewType, game.level, game.seconds, outcome.awardPoints && !isPaid};
+        figures = isPaid ? figuresFor(won) : recordWin(won);
+        booking.removeGame(mode_->unfinishedFile(), game.gameText());
+        if (!isPaid)
+            book.book(std::move(booking));
+    }
+    book.tryAgain();
     GameResultScene::Exits exits{.popCount = outcome.closesPlayPage ? 2 : 1, .dailyDate = outcome.dailyDate};
     if (playMode() == PlayMode::Normal)
         exits.playAgain = this;
@@ -247,10 +257,10 @@ void HelloWorld::menuLoad() {
     pushPage(pageRouter().savedGames(), transitions::moveInFromBottom);
 }
 
+// The loaded game takes the unfinished one's place at once: won before the next keep, it would leave the game
+// it replaced to come back.
 void HelloWorld::didNotifyLoadSudokuFinished(const std::any& object) {
     const auto* path = std::any_cast<std::string>(&object);
-    // The loaded game takes the unfinished one's place at once: one won before the next keep must not leave
-    // the game it replaced to come back at the next start.
     if (const std::optional<GameDictionary> game = path ? GameDictionary::load(*path) : std::nullopt) {
         play(*game, false);
         saveGameEntry();
@@ -263,6 +273,9 @@ void HelloWorld::saveGameEntry() {
     std::optional<GameDictionary> game = session_ ? session_->currentGame() : std::nullopt;
     if (!game)
         return;
+    // A won game stays in its file until its win is booked, whatever the page plays meanwhile.
+    if (WinBook::getInstance()->holdsGame(mode_->unfinishedFile()))
+        return;
     // A save that failed is tried again at the next chance, moves or none.
     std::vector<SdItem> cells = game->cells;
     if (mode_->keep(std::move(*game), session_->isSolved()))
@@ -270,13 +283,11 @@ void HelloWorld::saveGameEntry() {
 }
 
 // A window can stay on one page for hours, and a power cut gives no warning. The clock alone is not worth a
-// write, but a win's records that the disk refused are.
+// write.
 void HelloWorld::keepNewMoves() {
     const std::optional<GameDictionary> game = session_->currentGame();
     if (game && game->cells != keptCells_)
         saveGameEntry();
-    else
-        WinBook::getInstance()->tryAgain();
 }
 
 void HelloWorld::timerPause() {

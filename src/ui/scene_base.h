@@ -34,6 +34,9 @@ public:
     bool pushPageOnce(const std::function<Ref<Scene>()>& create,
                       Transition transition = transitions::slideIn);
 
+    /// How high the page's own buttons reach from its foot, where a notice across the foot must not lie.
+    virtual float footButtonsTop() const { return 0; }
+
 protected:
     /// Overrides call this first.
     void onEnter() override;

@@ -1,9 +1,13 @@
 #include "driver/game.h"
+#include "engine/data/files.h"
 #include "gallery/gallery.h"
 #include "play/dialogs/prompt_layers.h"
 #include "play/hello_world.h"
 #include "play/result/game_result_scene.h"
 #include "services/stored_keys.h"
+#include "services/text/localizable_util.h"
+#include "stages/trophies/trophy_detail_scene.h"
+#include "ui/page_router.h"
 
 namespace sudoku {
 namespace {
@@ -39,6 +43,24 @@ GALLERY(MainPage) {
     gallery.shoot(game, "main-page-6x6");
     gallery.shoot(game.win(), "result-new-game");
     gallery.shoot(game.choose("RESULT_DIALOG_BTN_PLAY_AGAIN"), "result-play-again");
+}
+
+GALLERY(WinWaiting) {
+    DriverOptions options = gallery.options();
+    options.hasServer = true;
+    Game game = Game::atMainPage(options);
+    // The trophy's pack is still to be unpacked.
+    files::setWriteGate([](const std::string& path) { return !path.ends_with(userDataFileName); });
+    gallery.shoot(game.win().wait(3s), "result-win-waiting");
+    game.choose("RESULT_DIALOG_BTN_PLAY_AGAIN").tapText(getGameLevelStrBy(GameLevelType::Medium));
+    gallery.shoot(game.waitForBoard().wait(3s), "main-page-win-waiting");
+    pushPage(pageRouter().stageMap());
+    gallery.shoot(game.wait(3s), "stage-map-win-waiting");
+    pushPage(TrophyDetailScene::createScene({TrophyType::Easy, 0}));
+    gallery.shoot(game.waitForText("0/180").wait(1s), "trophy-pack-win-waiting");
+    pushPage(pageRouter().dailyChallenge());
+    gallery.shoot(game.wait(3s), "daily-win-waiting");
+    files::setWriteGate(nullptr);
 }
 
 GALLERY(PlayPage) {

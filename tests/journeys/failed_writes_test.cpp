@@ -1,4 +1,6 @@
+#include "engine/data/base64.h"
 #include "engine/data/plist.h"
+#include "engine/scene/scene_stack.h"
 #include "journeys/evening.h"
 #include "play/files/daily_fight_state.h"
 #include "play/files/game_dictionary.h"
@@ -6,7 +8,9 @@
 #include "services/stats/score_utility.h"
 #include "services/stored_keys.h"
 #include "services/text/localizable_util.h"
+#include "services/utility.h"
 #include "stages/progress/trophy.h"
+#include "stages/trophies/trophy_detail_scene.h"
 #include "support/program.h"
 #include "support/temporary_folder.h"
 #include "ui/dialogs/infor_notify_layer.h"
@@ -267,6 +271,306 @@ TEST(WinsOnAFullDisk, LeaveEachModeItsGameAndAreBookedOnceThereIsRoom) {
         const Plist expected = Plist::fromXml(booked.at(std::string(userDataFileName))).value();
         for (const char* key : {KUserScoreKey, KGuanKaIndex, KCompleted, KNewestDailyFightResult})
             EXPECT_EQ(statistics[key].text(), expected[key].text()) << key;
+    }
+}
+
+/// A statistic as the user data holds it, deciphered; empty when there is none.
+std::string storedStatistic(const Plist& userData, const char* key) {
+    const std::string bytes = base64::decode(userData[key].text()).value_or("");
+    std::string text = bytes.empty() ? "" : Utility::decryptData(bytes);
+    // The cipher pads to whole blocks.
+    text.erase(text.find_last_not_of('\0') + 1);
+    return text;
+}
+
+/// What the disk holds of the five wins: what they paid and what they marked as paid, and the games kept.
+struct Ledger {
+    std::string score;
+    std::string completed;
+    std::string stage;
+    std::string dailyDay;
+    std::vector<std::string> wonDays;
+    bool hasStageTime = false;
+    std::string packPassed;
+    std::vector<std::string> keptGames;
+
+    bool operator==(const Ledger&) const = default;
+
+    /// A game counts as kept while its file holds the unfinished game of `profile`: opening a page and
+    /// leaving it keeps the game it shows, which is another.
+    static Ledger of(const std::string& folder, const std::string& profile) {
+        const std::string root = folder + "/RootDirectory/";
+        const Plist user = Plist::load(folder + '/' + std::string(userDataFileName)).value_or(Plist());
+        const auto plain = [&](const char* key) { return storedStatistic(user, key); };
+        Ledger ledger{.score = plain(KUserScoreKey),
+                      .completed = plain(KCompleted),
+                      .stage = plain(KGuanKaIndex),
+                      .dailyDay = user[KNewestDailyFightResult].text().substr(0, 8)};
+        const Plist days = Plist::load(root + "olddailyrecord.dat").value_or(Plist());
+        for (const Plist& day : days["array"].array())
+            ledger.wonDays.push_back(day.text());
+        const Plist times = Plist::load(root + "guanka.dat").value_or(Plist());
+        ledger.hasStageTime = !times["array"].array().empty() && !times["array"].array()[0].text().empty();
+        ledger.packPassed = Plist::load(root + "report/easy_1.sd").value_or(Plist())["index"].text();
+        for (const ModeGame& mode : modeGames(GameLevelType::Easy)) {
+            const std::optional<GameDictionary> game = GameDictionary::load(root + mode.file);
+            const std::optional<GameDictionary> unfinished =
+                GameDictionary::load(profile + "/RootDirectory/" + mode.file);
+            if (game && unfinished && game->cells == unfinished->cells)
+                ledger.keptGames.emplace_back(mode.file);
+        }
+        return ledger;
+    }
+};
+
+std::ostream& operator<<(std::ostream& out, const Ledger& ledger) {
+    out << "score " << ledger.score << ", completed " << ledger.completed << ", stage " << ledger.stage
+        << ", daily " << ledger.dailyDay << ", won days " << ledger.wonDays.size() << ", stage time "
+        << ledger.hasStageTime << ", pack passed " << ledger.packPassed << ", kept";
+    for (const std::string& game : ledger.keptGames)
+        out << ' ' << game;
+    return out;
+}
+
+/// Wins again, from the main page of a launched game, each mode's game that was kept, and closes the window.
+void winTheKeptGames(Game& game) {
+    std::vector<bool> isKept;
+    for (const ModeGame& mode : modeGames(GameLevelType::Easy))
+        isKept.push_back(files::isFile(game.rootFile(mode.file)));
+    if (isKept[0])
+        game.win().choose("RESULT_DIALOG_BTN_CLOSE");
+    std::size_t next = 1;
+    playEveryMode(game, "1", [&](Game& game) {
+        if (isKept[next++])
+            game.win().choose("RESULT_DIALOG_BTN_CLOSE");
+    });
+    game.wait(30s).quit();
+}
+
+/// Each write of the five wins fails: alone, from there on until the window closes, or as the process is
+/// killed in it. Once the games that were kept are won again, the disk must hold what one undisturbed win of
+/// each mode leaves: each win paid once, and no game left to win.
+class WinsPaidOnce : public testing::Test {
+protected:
+    WinsPaidOnce() {
+        leaveEveryModeUnfinished(profile);
+        const TemporaryFolder undisturbed;
+        copyProfile(profile.path(), undisturbed.path());
+        {
+            Game game({.dataFolder = undisturbed.path()});
+            files::setWriteGate([this](const std::string&) { return ++writeCount != 0; });
+            winEveryMode(game.launch());
+            files::setWriteGate(nullptr);
+            game.wait(30s).quit();
+        }
+        once = Ledger::of(undisturbed.path(), profile.path());
+    }
+    ~WinsPaidOnce() override { files::setWriteGate(nullptr); }
+
+    /// What is left once the kept games are won again.
+    Ledger afterWinningAgain(const TemporaryFolder& folder) const {
+        Game game({.dataFolder = folder.path()});
+        winTheKeptGames(game.launch());
+        return Ledger::of(folder.path(), profile.path());
+    }
+
+    Ledger withFailing(const std::function<bool(std::size_t write)>& fails) const {
+        const TemporaryFolder folder;
+        copyProfile(profile.path(), folder.path());
+        {
+            Game game({.dataFolder = folder.path()});
+            std::size_t count = 0;
+            files::setWriteGate([&](const std::string&) { return !fails(count++); });
+            winEveryMode(game.launch());
+            game.wait(30s).quit();
+            files::setWriteGate(nullptr);
+        }
+        return afterWinningAgain(folder);
+    }
+
+    Ledger killedIn(std::size_t write) const {
+        const TemporaryFolder folder;
+        copyProfile(profile.path(), folder.path());
+        const int status =
+            Program({builtProgram("doomed-player"), folder.path(), std::to_string(write), "wins"}).end(0);
+        EXPECT_EQ(status, -1) << "not killed";
+        return afterWinningAgain(folder);
+    }
+
+    const TemporaryFolder profile;
+    std::size_t writeCount = 0;
+    Ledger once;
+};
+
+TEST_F(WinsPaidOnce, WhicheverWriteFailsOrIsKilled) {
+    ASSERT_TRUE(once.keptGames.empty()) << once;
+    ASSERT_EQ(once.wonDays.size(), 2U) << once;
+    ASSERT_GE(writeCount, 10U);
+    for (std::size_t write = 0; write < writeCount; ++write) {
+        SCOPED_TRACE("write " + std::to_string(write) + " of " + std::to_string(writeCount));
+        EXPECT_EQ(withFailing([write](std::size_t count) { return count == write; }), once)
+            << "failing alone";
+        EXPECT_EQ(withFailing([write](std::size_t count) { return count >= write; }), once)
+            << "failing from there on";
+        EXPECT_EQ(killedIn(write), once) << "killed";
+    }
+}
+
+void openFirstStage(Game& game) {
+    pushPage(pageRouter().stageMap());
+    game.wait(1s).tapText("1");
+    game.finishTransition().wait(0.3s);
+}
+
+void openFirstPack(Game& game) {
+    pushPage(TrophyDetailScene::createScene({TrophyType::Easy, 0}));
+    game.wait(1s).tapPicture("trophy-puzzle-item-fight.png");
+    game.finishTransition().wait(0.3s);
+}
+
+/// The stages and a trophy's pack: where the won game is kept, and the file of the win's own record.
+struct LadderCase {
+    void (*open)(Game&);
+    const char* game;
+    const char* record;
+};
+
+constexpr LadderCase ladderCases[] = {
+    {openFirstStage, "guankaunfinished.plist", "guanka.dat"},
+    {openFirstPack, "report/unfinish_easy_0.dat", "easy_1.sd"},
+};
+
+bool isKeptIn(const Ledger& ledger, const char* game) {
+    return std::ranges::find(ledger.keptGames, game) != ledger.keptGames.end();
+}
+
+// "Next" plays the following puzzle at once. While a record of the win is refused, the won game stays in its
+// file, so that the window closed then leaves the game to be won again or the win.
+TEST(WinsOnAFailingDisk, NextKeepsTheWonGameUntilItsWinIsBooked) {
+    const TemporaryFolder profile;
+    leaveEveryModeUnfinished(profile);
+    for (const LadderCase& ladder : ladderCases) {
+        SCOPED_TRACE(ladder.game);
+        const auto playNext = [&](const std::function<bool(const std::string&)>& gate) {
+            const TemporaryFolder folder;
+            copyProfile(profile.path(), folder.path());
+            {
+                Game game({.dataFolder = folder.path()});
+                game.launch();
+                files::setWriteGate(gate);
+                ladder.open(game);
+                game.win().choose("RESULT_DIALOG_BTN_NEXT_BTN");
+                game.enterAnswer(game.openCells().front()).wait(11s).quit();
+                files::setWriteGate(nullptr);
+            }
+            Game game({.dataFolder = folder.path()});
+            game.launch();
+            if (isKeptIn(Ledger::of(folder.path(), profile.path()), ladder.game)) {
+                ladder.open(game);
+                game.win().choose("RESULT_DIALOG_BTN_CLOSE");
+            }
+            game.wait(11s).quit();
+            return Ledger::of(folder.path(), profile.path());
+        };
+        const Ledger once = playNext(nullptr);
+        for (const std::string& refused : {std::string(userDataFileName), std::string(ladder.record)}) {
+            EXPECT_EQ(playNext([&](const std::string& path) { return !path.ends_with(refused); }), once)
+                << refused << " refused";
+        }
+    }
+}
+
+// The pack's progress is the mark that its puzzle was won, and the booking that waits in the user data stands
+// for it while the disk refuses it: the pack shows the pass, and a second win of the puzzle pays nothing, in
+// the same run or the next.
+TEST(WinsOnAFailingDisk, APackPuzzleWhoseProgressIsRefusedPaysOnce) {
+    const TemporaryFolder profile;
+    leaveEveryModeUnfinished(profile);
+    Game game({.dataFolder = profile.path()});
+    game.launch();
+    files::setWriteGate([](const std::string& path) { return !path.ends_with("easy_1.sd"); });
+    int paid = 0;
+    for (const char* round : {"first win", "again at once", "in the next run"}) {
+        SCOPED_TRACE(round);
+        if (std::string_view(round) == "in the next run") {
+            game.quit();
+            game.launch();
+        }
+        pushPage(TrophyDetailScene::createScene({TrophyType::Easy, 0}));
+        EXPECT_TRUE(game.wait(1s).showsText(paid == 0 ? "0/180" : "1/180"));
+        // Once won, the puzzle's cell shows its time, whether or not its pass has reached the disk yet.
+        game.tapText(paid == 0 ? "1" : "00:02").finishTransition().wait(0.3s);
+        game.win().choose("RESULT_DIALOG_BTN_CLOSE");
+        game.finishTransition().wait(1s);
+        if (paid == 0)
+            paid = ScoreUtility::getInstance()->getCurScore();
+        EXPECT_GT(paid, 0);
+        EXPECT_EQ(ScoreUtility::getInstance()->getCurScore(), paid);
+        runtime().scenes().popToLevel(1);
+        game.frame();
+    }
+    files::setWriteGate(nullptr);
+    game.quit();
+    game.launch();
+    EXPECT_EQ(Plist::load(Trophy{TrophyType::Easy, 0}.progressPath()).value()["index"].text(), "1");
+    EXPECT_FALSE(files::isFile(game.rootFile("report/unfinish_easy_0.dat")));
+}
+
+// While a win waits for the disk, the page in front says why: the result page, and the new game after it,
+// which leaves the won game its place in the file. Once there is room, the win is booked within ten seconds
+// without a move, and the notice goes.
+TEST(WinsOnAFullDisk, AreToldOnThePageInFrontUntilTheyAreBooked) {
+    const std::pair<const char*, std::function<void(Game&, bool)>> causes[] = {
+        {"WIN_WAITS_DISK_FULL",
+         [](Game&, bool isOn) {
+             if (isOn)
+                 files::setWriteGate([](const std::string&) { return false; });
+             else
+                 files::setWriteGate(nullptr);
+         }},
+        {"WIN_WAITS_UNWRITABLE",
+         [](Game& game, bool isOn) {
+             const std::string inTheWay = game.dataFolder() + std::string(userDataFileName);
+             if (isOn)
+                 ASSERT_TRUE(files::remove(inTheWay) && files::makeFolders(inTheWay + "/in/the/way"));
+             else
+                 std::filesystem::remove_all(inTheWay);
+         }},
+    };
+    for (const auto& [notice, cause] : causes) {
+        for (const bool playsOn : {false, true}) {
+            SCOPED_TRACE(std::string(notice) +
+                         (playsOn ? ", room on the next game" : ", room on the result page"));
+            Game game = Game::atMainPage();
+            game.enterAnswer(game.openCells().front()).wait(11s);
+            const std::optional<std::string> wonGame = files::read(game.rootFile("lastgame.plist"));
+            ASSERT_TRUE(wonGame);
+            cause(game, true);
+            game.win();
+            game.wait(25s);
+            EXPECT_TRUE(game.showsLocal(notice)) << "on the result page";
+            if (playsOn) {
+                game.choose("RESULT_DIALOG_BTN_PLAY_AGAIN").tapText(getGameLevelStrBy(GameLevelType::Fast));
+                game.waitForBoard().enterAnswer(game.openCells().front()).wait(11s);
+                EXPECT_TRUE(game.showsLocal(notice)) << "on the next game";
+                EXPECT_EQ(files::read(game.rootFile("lastgame.plist")), wonGame);
+            }
+
+            cause(game, false);
+            game.wait(10s);
+            EXPECT_FALSE(game.showsLocal(notice));
+            const Plist stored = Plist::load(game.dataFolder() + std::string(userDataFileName)).value();
+            EXPECT_EQ(storedStatistic(stored, KUserScoreKey),
+                      std::to_string(ScoreUtility::getScoreValueByDifficulty(GameLevelType::Beginner)));
+            EXPECT_NE(files::read(game.rootFile("lastgame.plist")), wonGame);
+            if (playsOn) {
+                game.wait(10s);
+                EXPECT_EQ(GameDictionary::load(game.rootFile("lastgame.plist")).value().cells,
+                          game.board().getBoard())
+                    << "the next game is kept in its place";
+            }
+            files::setWriteGate(nullptr);
+        }
     }
 }
 

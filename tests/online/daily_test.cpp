@@ -149,6 +149,32 @@ TEST_F(DailyPages, AResumedDayScoresOnlyItsFirstWin) {
     }
 }
 
+// The day's win waits in the user data while its record is refused, so the calendar counts it as won: a
+// second win pays nothing, in the same run, in the next one, and once the record is written at last.
+TEST_F(DailyPages, ADayWhoseRecordIsRefusedScoresOnlyItsFirstWin) {
+    files::setWriteGate([](const std::string& path) { return !path.ends_with("olddailyrecord.dat"); });
+    for (const char* round : {"first win", "again at once", "in the next run", "with room again"}) {
+        SCOPED_TRACE(round);
+        if (std::string_view(round) == "in the next run") {
+            game.quit();
+            game.showBlankPage();
+        } else if (std::string_view(round) == "with room again") {
+            files::setWriteGate(nullptr);
+            game.wait(11s);
+            EXPECT_TRUE(WonDays::load().contains("20240310")) << "written within ten seconds, on any page";
+        }
+        leaveUnfinished("20240310");
+        openCalendar();
+        EXPECT_EQ(game.showsPicture(wonMark), std::string_view(round) != "first win");
+        press("OK");
+        ASSERT_EQ(game.waitForBoard().openCells().size(), 1U);
+        game.win();
+        EXPECT_EQ(ScoreUtility::getInstance()->getCurScore(), 80);
+        settle(game.pressBack());
+    }
+    files::setWriteGate(nullptr);
+}
+
 TEST_F(DailyPages, OnlyClosingTheOfferGivesUpAnUnfinishedGame) {
     leaveUnfinished("20240213");
     openCalendar();

@@ -155,15 +155,14 @@ TEST(DailyChallenge, OnlyTheDaysFirstWinCounts) {
 
 // The points and the day's result are stored together, the won days apart: winning again stores what is
 // missing.
-TEST(DailyChallenge, AWinStoredOnlyInPartIsCompletedByTheNextWithoutMorePoints) {
+TEST(DailyChallenge, AWinStoredOnlyInPartIsCompletedAtTheNextStartWithoutMorePoints) {
     Game game = resuming();
     files::setWriteGate([](const std::string& path) { return !path.ends_with("olddailyrecord.dat"); });
     openDaily(game).win().choose("RESULT_DIALOG_BTN_CLOSE").quit();
     files::setWriteGate(nullptr);
     game.launch();
-    ASSERT_FALSE(WonDays::load().contains(today)) << "the day was stored";
-    EXPECT_FALSE(openDaily(game).win().showsText("+80 points"));
     EXPECT_TRUE(WonDays::load().contains(today));
+    EXPECT_FALSE(openDaily(game).win().showsText("+80 points"));
     EXPECT_EQ(score(), 80);
 }
 

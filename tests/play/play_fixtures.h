@@ -3,6 +3,7 @@
 #include "driver/game.h"
 #include "engine/data/files.h"
 #include "engine/scene/scene_stack.h"
+#include "play/files/win_book.h"
 #include "play/hello_world.h"
 #include "services/notifications.h"
 #include "services/stored_keys.h"
@@ -58,7 +59,7 @@ public:
         return GuankaItem{puzzles[index], index == current, GameLevelType::Hard, index, count - 1};
     }
 
-    void puzzleWon(const PuzzleFinished& result, WinRecords& /*records*/) override {
+    void puzzleWon(const PuzzleFinished& result, Booking& /*booking*/) override {
         finished.push_back(result);
         current = std::max(current, result.index + 1);
     }

@@ -154,12 +154,12 @@ TEST(NamedSaves, BecomeTheMainPagesGameWithARunningClockEvenAfterAWin) {
     EXPECT_EQ(lastGameOf(game).seconds, 3730);
 }
 
-TEST(NamedSaves, OneWonRightAfterLoadingLeavesNoUnfinishedGameBehind) {
+// A saved game that is won before the next keep must not leave the game it replaced to come back.
+TEST(NamedSaves, TakeTheUnfinishedGamesPlaceAtOnce) {
     Game game = resuming();
     ASSERT_TRUE(nearlySolved(Game::sample(GameLevelType::Fast)).save(game.rootFile("SdSaved/small.sd")));
     loadSavedGame(game, game.rootFile("SdSaved/small.sd"));
-    game.win().choose("RESULT_DIALOG_BTN_CLOSE");
-    game.quit();
+    game.win().choose("RESULT_DIALOG_BTN_CLOSE").quit();
     EXPECT_FALSE(files::isFile(game.rootFile("lastgame.plist")));
 }
 

@@ -29,6 +29,7 @@ std::function<void(const std::string&, WriteProblem)> failureListener;
 std::mutex rootMutex;
 int rootFolder = -1;
 std::string rootPath;
+thread_local WriteProblem lastProblem = WriteProblem::Other;
 
 bool hasNul(const std::string& path) {
     return path.find('\0') != std::string::npos;
@@ -54,6 +55,7 @@ bool faultGateAllows(Call call, const std::string& path) {
 
 bool fail(const std::string& path) {
     const WriteProblem problem = problemOf(errno);
+    lastProblem = problem;
     const std::scoped_lock lock(listenerMutex);
     if (failureListener)
         failureListener(path, problem);
@@ -391,6 +393,10 @@ void tellUnwritable(const std::string& path) {
 void tellUnwritable(const std::string& path, int error) {
     errno = error;
     fail(path);
+}
+
+WriteProblem lastWriteProblem() {
+    return lastProblem;
 }
 
 } // namespace sudoku::files

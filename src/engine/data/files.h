@@ -82,5 +82,7 @@ void setFailureListener(std::function<void(const std::string& path, WriteProblem
 void tellUnwritable(const std::string& path);
 /// The same, with the errno of what stands in its way.
 void tellUnwritable(const std::string& path, int error);
+/// Why the last write that failed on this thread failed.
+WriteProblem lastWriteProblem();
 
 } // namespace sudoku::files

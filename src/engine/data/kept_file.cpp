@@ -71,6 +71,11 @@ bool KeptFile::save(const Plist& content) {
     return true;
 }
 
+bool KeptFile::isSaved() const {
+    const std::scoped_lock lock(keepersMutex);
+    return !unsaved_;
+}
+
 bool KeptFile::remove() {
     const std::scoped_lock lock(keepersMutex);
     unsaved_.reset();

@@ -55,6 +55,9 @@ public:
     std::optional<Plist> load();
     /// Writes the file whole. False when it failed or must not be written, which is told.
     bool save(const Plist& content);
+    /// Whether every save of this run reached the disk: false while one that failed is still to be made up,
+    /// when what `load` gives is not what the disk holds.
+    bool isSaved() const;
     /// Removes the file. True when nothing is left there.
     bool remove();
     /// For a file whose content was read but then refused by its reader: moves it aside, and says so. True

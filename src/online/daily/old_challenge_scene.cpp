@@ -8,6 +8,7 @@
 #include "online/views/page_parts.h"
 #include "play/files/game_dictionary.h"
 #include "play/files/game_files.h"
+#include "play/files/win_book.h"
 #include "play/files/won_days.h"
 #include "play/hello_world.h"
 #include "puzzle_engine/core/game_text.h"
@@ -24,6 +25,11 @@ namespace sudoku {
 namespace {
 
 constexpr double layoutDelay = 0.1;
+
+/// A day whose win waits for the disk is won all the same: it pays once.
+bool isWon(const WonDays& won, const std::string& date) {
+    return won.contains(date) || WinBook::getInstance()->isPaid(dayMark(date));
+}
 
 constexpr float titleGap = 90;
 constexpr float titleFontSize = 64;
@@ -104,7 +110,7 @@ void OldChallengeScene::readFightRecord() {
     won.forgetBefore(calendar_->oldestDay().date);
     won.save();
     for (const CalItem& day : calendar_->days()) {
-        if (won.contains(day.date))
+        if (isWon(won, day.date))
             calendar_->markWon(day.date);
     }
 }
@@ -137,7 +143,7 @@ void OldChallengeScene::rankFun() {
 
 void OldChallengeScene::play(const std::string& date, const std::string& game,
                              const std::string& resumePath) {
-    const bool counts = !WonDays::load().contains(date);
+    const bool counts = !isWon(WonDays::load(), date);
     pushPageOnce(
         [&] { return HelloWorld::createFightScene(game, resumePath, GameLevelType::Expert, counts, date); },
         transitions::fade);

@@ -32,9 +32,10 @@ WonDays WonDays::load() {
     return days;
 }
 
+// What is loaded may be a save that failed: a day found there is on disk only once that save is made up.
 bool WonDays::record(std::string_view date) {
     WonDays days = load();
-    return !days.add(date) || days.save();
+    return (!days.add(date) && keeper().isSaved()) || days.save();
 }
 
 bool WonDays::save() const {

@@ -33,7 +33,7 @@ public:
 
     GameDictionary restart(const GameDictionary& /*game*/) override {
         if (!resumePath_.empty())
-            GameDictionary::removeKept(std::exchange(resumePath_, {}));
+            removeUnlessHeld(std::exchange(resumePath_, {}));
         return fresh();
     }
 
@@ -43,8 +43,9 @@ public:
     }
 
     // However the puzzle was opened, from the calendar or the forum, its day is won.
-    WinOutcome win(const GameDictionary& /*game*/, WinRecords& records) override {
-        records.write([date = date_] { return WonDays::record(date); });
+    WinOutcome win(const GameDictionary& /*game*/, Booking& booking) override {
+        booking.mark = dayMark(date_);
+        booking.addWonDay(date_);
         if (awardPoints_)
             runtime().notifications().post(KNotificationOldDailyFinished, date_);
         return {.awardPoints = awardPoints_};
@@ -79,13 +80,13 @@ public:
             game.cells = std::move(unfinished->cells);
             game.errors = unfinished->errors;
         } else {
-            GameDictionary::removeKept(game_files::unfinishedDaily());
+            removeUnlessHeld(game_files::unfinishedDaily());
         }
         return game;
     }
 
     GameDictionary restart(const GameDictionary& game) override {
-        GameDictionary::removeKept(game_files::unfinishedDaily());
+        removeUnlessHeld(game_files::unfinishedDaily());
         return freshWith(game.hints, game.seconds);
     }
 
@@ -98,12 +99,13 @@ public:
     void hintWasUsed(const GameDictionary& game) override { saveCurrentDailyState(game); }
 
     // A win again adds the day to the won days, should an earlier one have stored only the rest.
-    WinOutcome win(const GameDictionary& game, WinRecords& records) override {
+    WinOutcome win(const GameDictionary& game, Booking& booking) override {
         const bool isFirstWin = isDailyFightFirstTime(date_);
         if (isFirstWin)
             recordFirstDailyWin(date_, game.seconds);
         saveCurrentDailyState(game);
-        records.write([date = date_] { return WonDays::record(date); });
+        booking.mark = dayMark(date_);
+        booking.addWonDay(date_);
         return {.viewType = ResultViewType::DailyFight, .awardPoints = isFirstWin, .dailyDate = date_};
     }
 

@@ -9,7 +9,7 @@
 namespace sudoku {
 
 class GuankaSourceDelegate;
-class WinRecords;
+struct Booking;
 
 /// What a mode makes of a win.
 struct WinOutcome {
@@ -46,9 +46,10 @@ public:
     /// solved game is never written, and its file stays: the win's booking removes it.
     virtual bool keep(GameDictionary game, bool isSolved) = 0;
     virtual void hintWasUsed(const GameDictionary& /*game*/) {}
-    /// Does the mode's own bookkeeping, and makes its writes in `records`: a stage's best time, a pack's
-    /// progress, the day won.
-    virtual WinOutcome win(const GameDictionary& game, WinRecords& records) = 0;
+    /// Does the mode's own bookkeeping in the user data, inside the win's batch, and describes the rest in
+    /// `booking`: the mark of what the win pays for, and its records elsewhere (a stage's best time, a pack's
+    /// progress, the day won). The editor's puzzle, which pays nothing, leaves it empty.
+    virtual WinOutcome win(const GameDictionary& game, Booking& booking) = 0;
     /// Where the unfinished game is kept, which goes once its win is on disk; empty for nowhere.
     virtual std::string unfinishedFile() const = 0;
 };

@@ -1,5 +1,7 @@
 #include "play/modes/given_puzzle_mode.h"
 
+#include "play/files/win_book.h"
+
 namespace sudoku {
 
 std::optional<GameDictionary> GivenPuzzleMode::freshGame(std::string_view gameText, GameLevelType level) {
@@ -10,6 +12,11 @@ std::optional<GameDictionary> GivenPuzzleMode::freshGame(std::string_view gameTe
 std::optional<GameDictionary> GivenPuzzleMode::unfinishedIn(const std::string& path) const {
     std::optional<GameDictionary> game = GameDictionary::loadOrSetAside(path);
     return game && game->gameText() == fresh_.gameText() ? game : std::nullopt;
+}
+
+void GivenPuzzleMode::removeUnlessHeld(const std::string& path) {
+    if (!WinBook::getInstance()->holdsGame(path))
+        GameDictionary::removeKept(path);
 }
 
 // A solved game is never written, nor may a save of it that failed be made up later: its win removes it.

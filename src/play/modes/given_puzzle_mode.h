@@ -21,6 +21,8 @@ protected:
     void setFresh(GameDictionary fresh) { fresh_ = std::move(fresh); }
     /// The file's game, if it is sound and of this very puzzle.
     std::optional<GameDictionary> unfinishedIn(const std::string& path) const;
+    /// Removes the unfinished game, unless it is a won game whose win waits for the disk.
+    static void removeUnlessHeld(const std::string& path);
     /// False when the game could not be written.
     static bool keepIn(const std::string& path, const GameDictionary& game, bool isSolved);
 

@@ -66,11 +66,11 @@ public:
         return keepIn(ladder_.path, game, isSolved);
     }
 
-    WinOutcome win(const GameDictionary& game, WinRecords& records) override {
+    WinOutcome win(const GameDictionary& game, Booking& booking) override {
         const WinOutcome outcome{.viewType = ladder_.viewType,
                                  .awardPoints = item_.isCurrent,
                                  .hasNext = item_.index < item_.lastIndex};
-        source_.puzzleWon({.index = item_.index, .seconds = game.seconds}, records);
+        source_.puzzleWon({.index = item_.index, .seconds = game.seconds}, booking);
         // Where no next puzzle takes its place, this one can be restarted, but only as a replay.
         item_.isCurrent = false;
         return outcome;

@@ -1,4 +1,5 @@
 #include "play/files/game_files.h"
+#include "play/files/win_book.h"
 #include "play/modes/given_puzzle_mode.h"
 #include "services/storage/sd_user_default.h"
 #include "services/stored_keys.h"
@@ -36,7 +37,8 @@ public:
         return true;
     }
 
-    WinOutcome win(const GameDictionary& /*game*/, WinRecords& /*records*/) override {
+    WinOutcome win(const GameDictionary& game, Booking& booking) override {
+        booking.mark = gameMark(game.gameText());
         return {.viewType = ResultViewType::Play, .closesPlayPage = false};
     }
 
@@ -51,7 +53,7 @@ public:
     PlayMode playMode() const override { return PlayMode::TempFight; }
     std::string title(GameLevelType /*level*/) const override { return {}; }
     bool keep(GameDictionary /*game*/, bool /*isSolved*/) override { return true; }
-    WinOutcome win(const GameDictionary& /*game*/, WinRecords& /*records*/) override {
+    WinOutcome win(const GameDictionary& /*game*/, Booking& /*booking*/) override {
         return {.awardPoints = false, .closesPlayPage = false};
     }
     std::string unfinishedFile() const override { return {}; }

@@ -38,12 +38,17 @@ ResultFigures figuresOf(const WonGame& game, const Standing& before) {
     return figures;
 }
 
+ResultFigures figuresFor(const WonGame& game) {
+    const ScoreUtility& scores = *ScoreUtility::getInstance();
+    return figuresOf(game, {.score = scores.getCurScore(),
+                            .completed = scores.getCompletedForLevel(game.level),
+                            .bestTime = scores.getBestTimeForLevel(game.level),
+                            .averageTime = scores.getAvgTimeForLevel(game.level)});
+}
+
 ResultFigures recordWin(const WonGame& game) {
     ScoreUtility& scores = *ScoreUtility::getInstance();
-    const ResultFigures figures = figuresOf(game, {.score = scores.getCurScore(),
-                                                   .completed = scores.getCompletedForLevel(game.level),
-                                                   .bestTime = scores.getBestTimeForLevel(game.level),
-                                                   .averageTime = scores.getAvgTimeForLevel(game.level)});
+    const ResultFigures figures = figuresFor(game);
     const Standing& now = figures.standing;
     if (game.viewType == ResultViewType::Play)
         scores.updateUserStatus(game.level, now.completed, now.bestTime, now.averageTime, now.score);

@@ -48,6 +48,8 @@ struct ResultFigures {
 /// Only a new game changes the level's record; the others change the score at most.
 ResultFigures figuresOf(const WonGame& game, const Standing& before);
 
+/// What the win comes to with the player's statistics as they stand, which it leaves alone.
+ResultFigures figuresFor(const WonGame& game);
 /// Enters the game into the player's statistics, which starts their uploads.
 ResultFigures recordWin(const WonGame& game);
 

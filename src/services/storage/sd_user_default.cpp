@@ -5,6 +5,13 @@
 
 namespace sudoku {
 
+namespace {
+
+/// Read and changed only under the store's lock.
+int batchDepth = 0;
+
+} // namespace
+
 void SdUserDefault::saveInt(int value, std::string_view key, bool flush) {
     saveString(std::to_string(value), key, flush);
 }
@@ -17,7 +24,7 @@ void SdUserDefault::saveString(std::string_view value, std::string_view key, boo
     UserData& store = runtime().userData();
     const auto lock = store.lock();
     store.setText(key, value);
-    if (flush)
+    if (flush && batchDepth == 0)
         store.flush();
 }
 
@@ -26,7 +33,17 @@ std::string SdUserDefault::readString(std::string_view key) {
 }
 
 bool SdUserDefault::flush() {
-    return runtime().userData().flush();
+    UserData& store = runtime().userData();
+    const auto lock = store.lock();
+    return batchDepth == 0 && store.flush();
+}
+
+SdUserDefault::Batch::Batch() : lock_(runtime().userData().lock()) {
+    ++batchDepth;
+}
+
+SdUserDefault::Batch::~Batch() {
+    --batchDepth;
 }
 
 } // namespace sudoku

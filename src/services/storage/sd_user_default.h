@@ -1,5 +1,6 @@
 #pragma once
 
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,19 @@ public:
     /// Writes out, in one step, everything that was saved without a flush, or that a failed flush left. True
     /// when nothing waits to be written.
     static bool flush();
+
+    /// Makes every change from its start to its end one write: meanwhile no flush writes, on this thread or
+    /// another, so that the disk holds all of them or none. The flush after it writes them.
+    class Batch {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        std::unique_lock<std::recursive_mutex> lock_;
+    };
 };
 
 } // namespace sudoku

@@ -13,6 +13,7 @@
 #include "services/storage/sd_file_util.h"
 #include "services/theme/image_path.h"
 #include "stages/progress/ladder.h"
+#include "stages/progress/win_records.h"
 #include "ui/dialogs/dialog_base.h"
 #include "ui/dialogs/menu_layer.h"
 #include "ui/page_router.h"
@@ -61,6 +62,7 @@ int storedStage() {
 } // namespace
 
 SdStageList::SdStageList() : bestTimes_(bestTimesPath()), currentStage_(storedStage()) {
+    win_records::registerWriters(*WinBook::getInstance());
     backColorLayer()->setColorRole(ColorDef::getSudokuChallengeBackColor);
     scheduleOnce(buildDelay, [this] { viewDidLoad(); });
 }
@@ -97,6 +99,7 @@ void SdStageList::addButtons() {
         alignLeft(button, left);
         alignBottom(button, buttonMargin);
         left = button->frame().right() + buttonGap;
+        buttonsTop_ = std::max(buttonsTop_, button->frame().top());
     };
     addButton("guanka-list-goback.png", [this] { goback(); });
     addButton("guanka-list-switch.png", [this] { switchBtnClicked(); });
@@ -139,11 +142,12 @@ void SdStageList::itemClicked(int row, int indexInRow) {
     pushPageOnce([&] { return game; }, transitions::fade);
 }
 
-void SdStageList::puzzleWon(const PuzzleFinished& result, WinRecords& records) {
+void SdStageList::puzzleWon(const PuzzleFinished& result, Booking& booking) {
     if (result.index < 0 || result.index > lastStage)
         return;
     bestTimes_.note(result.index, result.seconds);
-    records.write([result] { return StageTimes(bestTimesPath()).record(result.index, result.seconds); });
+    booking.mark = stageMark(result.index);
+    win_records::addStageTime(booking, bestTimesPath(), result.index, result.seconds);
     if (result.index == currentStage_ && currentStage_ < lastStage)
         ScoreUtility::getInstance()->setGuankaIndex(++currentStage_);
     stageTable_->reloadInPlace();

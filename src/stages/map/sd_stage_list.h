@@ -21,7 +21,8 @@ public:
     SdStageList();
 
     std::optional<GuankaItem> getGuankaAtIndex(int index) override;
-    void puzzleWon(const PuzzleFinished& result, WinRecords& records) override;
+    void puzzleWon(const PuzzleFinished& result, Booking& booking) override;
+    float footButtonsTop() const override { return buttonsTop_; }
 
 private:
     void viewDidLoad();
@@ -44,6 +45,7 @@ private:
     TableView* stageTable_ = nullptr;
     /// While the stages that the disk refused are unpacked again.
     Subscription stagesObserver_;
+    float buttonsTop_ = 0;
 };
 
 } // namespace sudoku

@@ -76,9 +76,13 @@ bool PackProgress::recordWin(int index, int seconds) {
     return save();
 }
 
+// Written from what the disk holds: a win noted here may still wait for its points to reach the disk, and its
+// pass must not reach it first.
 void PackProgress::setContinueIndex(int index) {
     record_.continueIndex = std::clamp(index, 0, puzzleCount() - 1);
-    save();
+    PackProgress stored(file_.path(), puzzleCount());
+    stored.record_.continueIndex = record_.continueIndex;
+    stored.save();
 }
 
 void PackProgress::passAll() {

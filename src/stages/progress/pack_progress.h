@@ -36,7 +36,7 @@ public:
     void noteWin(int index, int seconds);
     /// The same, and writes the file. True when it is on disk.
     bool recordWin(int index, int seconds);
-    /// Stays within the pack.
+    /// Stays within the pack, and changes nothing else in the file.
     void setContinueIndex(int index);
     /// For a trophy that was won on another device.
     void passAll();

@@ -19,6 +19,10 @@ public:
     Plist load(bool (*isSound)(const Plist&));
     /// A failure leaves the old file, and the next save makes up for it. True when the content is on disk.
     bool save(const Plist& content);
+    /// Whether the disk holds what `load` gives: false while a save that failed waits to be made up.
+    bool isSaved() const { return keeper().isSaved(); }
+
+    const std::string& path() const { return path_; }
 
     /// A stored time or index; none for anything but a whole number from 0 up.
     static std::optional<int> countIn(const Plist& entry);

@@ -27,7 +27,8 @@ bool StageTimes::note(int stage, int seconds) {
 }
 
 bool StageTimes::record(int stage, int seconds) {
-    return !note(stage, seconds) || save();
+    // A time found already may be one of a save that failed, which is on disk only once it is made up.
+    return (!note(stage, seconds) && file_.isSaved()) || save();
 }
 
 bool StageTimes::save() {

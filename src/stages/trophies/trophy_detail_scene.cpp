@@ -9,6 +9,7 @@
 #include "services/text/localizable_util.h"
 #include "services/utility.h"
 #include "stages/progress/ladder.h"
+#include "stages/progress/win_records.h"
 #include "ui/widgets/indicators.h"
 
 #include <fmt/core.h>
@@ -36,6 +37,7 @@ std::string totalTimeText(std::int64_t seconds) {
 TrophyDetailScene::TrophyDetailScene(const Trophy& trophy)
     : trophy_(trophy),
       head_(add<TrophyPuzzleHeadLayer>(trophy.title(), static_cast<TrophyPuzzleHeadDelegate&>(*this))) {
+    win_records::registerWriters(*WinBook::getInstance());
     backColorLayer()->setColorRole(ColorDef::getSceneDefaultBackColorTrophy);
     head_->showChild(false);
     if (trophy_pack::isInstalled(trophy_))
@@ -76,6 +78,7 @@ void TrophyDetailScene::startLoadPuzzle(trophy_pack::Puzzles puzzles) {
     }
     puzzles_ = std::move(puzzles);
     progress_.emplace(trophy_.progressPath(), static_cast<int>(puzzles_->size()));
+    showWaitingWins();
     if (trophy_.isWon())
         progress_->passAll();
 
@@ -83,6 +86,15 @@ void TrophyDetailScene::startLoadPuzzle(trophy_pack::Puzzles puzzles) {
     addPuzzleTable(setPassedLayer());
     showProgress();
     observe(KNotificationLoginSucceed, [this] { loginSucceedObserver(); });
+}
+
+// A win whose pass still waits for the disk shows as a pass: it was paid, and it is written as soon as can
+// be.
+void TrophyDetailScene::showWaitingWins() {
+    const WinBook& book = *WinBook::getInstance();
+    while (progress_->passedCount() < progress_->puzzleCount() &&
+           book.isPaid(packMark(trophy_.progressPath(), progress_->passedCount())))
+        progress_->noteWin(progress_->passedCount(), longestKeptTime + 1);
 }
 
 float TrophyDetailScene::setPassedLayer() {
@@ -152,14 +164,15 @@ bool TrophyDetailScene::play(int index) {
     return pushPageOnce([&] { return game; }, transitions::fade);
 }
 
-void TrophyDetailScene::puzzleWon(const PuzzleFinished& result, WinRecords& records) {
-    // The trophy is stored first: a won trophy mends its pack's progress, but not the other way round.
+// The trophy goes into the user data with the points, before the pack's progress: a won trophy mends its
+// pack's progress, but not the other way round.
+void TrophyDetailScene::puzzleWon(const PuzzleFinished& result, Booking& booking) {
     if (result.index == progress_->puzzleCount() - 1)
         runtime().notifications().post(KNotificationTrophyNeedLight, trophy_);
     progress_->noteWin(result.index, result.seconds);
-    records.write([path = trophy_.progressPath(), count = progress_->puzzleCount(), result] {
-        return PackProgress(path, count).recordWin(result.index, result.seconds);
-    });
+    booking.mark = packMark(trophy_.progressPath(), result.index);
+    win_records::addPackWin(booking, trophy_.progressPath(), progress_->puzzleCount(), result.index,
+                            result.seconds);
     showProgress();
 }
 

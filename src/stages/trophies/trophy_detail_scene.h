@@ -25,7 +25,7 @@ public:
 
     std::optional<GuankaItem> getGuankaAtIndex(int index) override;
     void updateContinueIndex(int index) override;
-    void puzzleWon(const PuzzleFinished& result, WinRecords& records) override;
+    void puzzleWon(const PuzzleFinished& result, Booking& booking) override;
     void goback() override;
 
 private:
@@ -37,6 +37,7 @@ private:
     /// Shows the error panel for null.
     void startLoadPuzzle(trophy_pack::Puzzles puzzles);
     /// Gives the height that is left below it.
+    void showWaitingWins();
     float setPassedLayer();
     void addPuzzleTable(float tableHeight);
     void showProgress();
