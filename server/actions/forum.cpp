@@ -8,10 +8,12 @@ namespace sudoku::server::actions {
 namespace {
 
 /// These days before today have a topic even without posts.
-constexpr int openPastDays = 30;
+constexpr int openPastDays = calendarDays;
 constexpr std::size_t maxPostCharacters = 2'000;
 constexpr std::size_t maxFeedbackCharacters = 10'000;
 constexpr std::size_t maxDeviceIdCharacters = 64;
+/// What a stored text takes on disk beside its own bytes.
+constexpr std::int64_t rowBytes = 128;
 
 Reply listReply(std::vector<Json> rows, const Paging& paging) {
     const bool hasMore = paging.cut(rows);
@@ -24,7 +26,7 @@ std::vector<int> topicDays(Session& session, Day today, const Paging& paging) {
     for (auto back = paging.offset(); back <= openPastDays && std::ssize(days) < paging.rowsToFetch(); ++back)
         days.push_back(today.minusDays(static_cast<int>(back)).number());
     auto older =
-        session.query("SELECT DISTINCT day FROM posts WHERE day < ? ORDER BY day DESC LIMIT ? OFFSET ?",
+        session.query("SELECT day FROM forum_days WHERE day < ? ORDER BY day DESC LIMIT ? OFFSET ?",
                       today.minusDays(openPastDays).number(), paging.rowsToFetch() - std::ssize(days),
                       std::max<std::int64_t>(0, paging.offset() - (openPastDays + 1)));
     while (older.executeStep())
@@ -33,10 +35,12 @@ std::vector<int> topicDays(Session& session, Day today, const Paging& paging) {
 }
 
 Json topicRow(Session& session, int day) {
-    auto last = session.query("SELECT (SELECT count(*) FROM posts WHERE day = ?1), name, posts.head, time "
-                              "FROM posts JOIN accounts ON accounts.id = account "
-                              "WHERE day = ?1 ORDER BY posts.id DESC LIMIT 1",
-                              day);
+    // Each day's tally is kept as its posts are published, so nothing here is counted.
+    auto last =
+        session.query("SELECT forum_days.posts, name, posts.head, posts.time FROM forum_days "
+                      "JOIN posts ON posts.id = last_post JOIN accounts ON accounts.id = posts.account "
+                      "WHERE forum_days.day = ?",
+                      day);
     const bool hasPosts = last.executeStep();
     return Json::object({{"id", day},
                          {"postnum", hasPosts ? last.getColumn(0).getInt() : 0},
@@ -58,7 +62,7 @@ Json postRow(const SQLite::Statement& post) {
 
 Reply listTopics(Context& context, const Request& request) {
     const Paging paging(Fields::ofQuery(request));
-    Session session = context.database.open();
+    Session session = context.database.read();
     std::vector<Json> rows;
     for (const int day : topicDays(session, context.today(), paging))
         rows.push_back(topicRow(session, day));
@@ -69,7 +73,7 @@ Reply listPosts(Context& context, const Request& request) {
     const Fields query = Fields::ofQuery(request);
     const Paging paging(query);
     const Day day = checkedDay(query.decimal("postid", eightDigits), context.today());
-    Session session = context.database.open();
+    Session session = context.database.read();
     // Newest first: the game reloads the first page after a post, and its author expects to see it there.
     auto post = session.query("SELECT posts.*, name FROM posts JOIN accounts ON accounts.id = account "
                               "WHERE day = ? ORDER BY posts.id DESC LIMIT ? OFFSET ?",
@@ -86,12 +90,19 @@ Reply publishPost(Context& context, const Request& request) {
     const std::int64_t head = body.integer("senderHead", headRange);
     const std::string text = checkedText(body.decoded("post"), maxPostCharacters);
     Session session = context.database.open();
-    const AccountId account = authorize(session, body);
-    if (!context.posts.take(context.now(),
-                            {"address " + request.address, "account " + std::to_string(account)}))
+    const AccountId account = authorize(session, body, context.now());
+    auto grant = context.posts.take(context, request, "account " + std::to_string(account),
+                                    rowBytes + std::ssize(text));
+    if (!grant)
         return statusReply(status::tooMany);
+    auto transaction = session.transaction();
     session.change("INSERT INTO posts (day, account, head, time, text) VALUES (?, ?, ?, ?, ?)", day.number(),
                    account, head, context.now(), text);
+    session.change("INSERT INTO forum_days (day, posts, last_post) VALUES (?1, 1, ?2) "
+                   "ON CONFLICT (day) DO UPDATE SET posts = posts + 1, last_post = ?2",
+                   day.number(), session.lastInsertedId());
+    transaction.commit();
+    grant.keep();
     return statusReply(status::ok);
 }
 
@@ -99,10 +110,12 @@ Reply submitFeedback(Context& context, const Request& request) {
     const std::string device = checkedText(Fields::ofQuery(request).text("userid"), maxDeviceIdCharacters);
     // The body is the text as it was typed, whatever its content type claims.
     const std::string text = checkedText(request.body, maxFeedbackCharacters);
-    if (!context.feedback.take(context.now(), {"address " + request.address, "device " + device}))
+    auto grant = context.feedback.take(context, request, "device " + device, rowBytes + std::ssize(text));
+    if (!grant)
         return statusReply(status::tooMany);
     context.database.open().change("INSERT INTO feedback (device, time, text) VALUES (?, ?, ?)", device,
                                    context.now(), text);
+    grant.keep();
     return statusReply(status::ok);
 }
 

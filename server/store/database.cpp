@@ -3,6 +3,7 @@
 #include "engine/data/files.h"
 #include "engine/data/log.h"
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 #include <filesystem>
@@ -15,14 +16,10 @@ namespace fs = std::filesystem;
 /// How long to wait for another process that has the same file open.
 constexpr int busyMilliseconds = 2000;
 
-// Setting the version is a write even when all tables exist, so a read-only file shows at once.
-constexpr const char* schema = R"(
-    PRAGMA journal_mode = WAL;
-    PRAGMA synchronous = FULL;
-    PRAGMA foreign_keys = ON;
-    BEGIN IMMEDIATE;
-    PRAGMA user_version = 1;
+constexpr int currentVersion = 2;
 
+// The first version's tables, as the server first made them.
+constexpr const char* firstTables = R"(
     CREATE TABLE IF NOT EXISTS accounts (
         id INTEGER PRIMARY KEY,
         name TEXT NOT NULL UNIQUE,
@@ -75,8 +72,43 @@ constexpr const char* schema = R"(
     CREATE TABLE IF NOT EXISTS made_files (
         name TEXT PRIMARY KEY,
         bytes BLOB NOT NULL);
-    COMMIT;
 )";
+
+// Tokens learn when they were last used, so that unused ones expire, and each day of the forum keeps its
+// tally, so that listing the days counts nothing.
+constexpr const char* secondVersion = R"(
+    ALTER TABLE tokens ADD COLUMN used INTEGER NOT NULL DEFAULT 0;
+    UPDATE tokens SET used = unixepoch();
+    CREATE INDEX tokens_by_account ON tokens (account, used);
+
+    CREATE TABLE forum_days (
+        day INTEGER PRIMARY KEY,
+        posts INTEGER NOT NULL,
+        last_post INTEGER NOT NULL);
+    INSERT INTO forum_days (day, posts, last_post) SELECT day, count(*), max(id) FROM posts GROUP BY day;
+)";
+
+/// Brings the file up to the current version. A file that is current is only read.
+void upgrade(SQLite::Database& connection) {
+    const int version = connection.execAndGet("PRAGMA user_version").getInt();
+    if (version == currentVersion && connection.execAndGet("PRAGMA journal_mode").getString() == "wal")
+        return;
+    if (version > currentVersion)
+        throw std::runtime_error("the database comes from a later version of the server");
+    connection.exec("PRAGMA journal_mode = WAL");
+    SQLite::Transaction transaction(connection, SQLite::TransactionBehavior::IMMEDIATE);
+    if (version < 1)
+        connection.exec(firstTables);
+    if (version < 2)
+        connection.exec(secondVersion);
+    connection.exec(fmt::format("PRAGMA user_version = {}", currentVersion));
+    transaction.commit();
+}
+
+/// Settings of the connection alone, which write nothing.
+void configure(SQLite::Database& connection) {
+    connection.exec("PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
+}
 
 std::unique_ptr<SQLite::Database> openFile(const std::string& path) {
     auto connection = std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
@@ -84,8 +116,14 @@ std::unique_ptr<SQLite::Database> openFile(const std::string& path) {
     std::error_code notSupported;
     fs::permissions(path, fs::perms::group_all | fs::perms::others_all, fs::perm_options::remove,
                     notSupported);
-    connection->exec(schema);
+    configure(*connection);
+    upgrade(*connection);
     return connection;
+}
+
+std::string pathIn(const std::string& folder) {
+    // Absolute, so that SQLite cannot take a folder named "file:..." for a URI.
+    return fs::absolute(folder) / "server.db";
 }
 
 bool isDamage(const SQLite::Exception& error) {
@@ -94,21 +132,73 @@ bool isDamage(const SQLite::Exception& error) {
 
 } // namespace
 
+void FirstCome::lock() {
+    std::unique_lock lock(mutex_);
+    const std::uint64_t ticket = next_++;
+    turn_.wait(lock, [&] { return serving_ == ticket; });
+}
+
+void FirstCome::unlock() {
+    {
+        const std::scoped_lock lock(mutex_);
+        ++serving_;
+    }
+    turn_.notify_all();
+}
+
 Database::Database(std::string folder, bool replaceDamaged)
     : folder_(std::move(folder)), replaceDamaged_(replaceDamaged) {}
 
+Database::~Database() = default;
+
 Session Database::open() {
-    std::unique_lock lock(mutex_);
-    if (!connection_)
-        connection_ = connect();
-    return {std::move(lock), *connection_};
+    std::unique_lock turn(writers_);
+    SQLite::Database& connection = writer();
+    return {connection, true,
+            [turn = std::make_shared<std::unique_lock<FirstCome>>(std::move(turn))] { turn->unlock(); }};
+}
+
+Session Database::read() {
+    std::unique_ptr<SQLite::Database> connection;
+    {
+        const std::scoped_lock lock(readersMutex_);
+        if (!idleReaders_.empty()) {
+            connection = std::move(idleReaders_.back());
+            idleReaders_.pop_back();
+        }
+    }
+    if (!connection)
+        connection = connectReader();
+    SQLite::Database& used = *connection;
+    return {used, false,
+            [this, kept = std::make_shared<std::unique_ptr<SQLite::Database>>(std::move(connection))] {
+                const std::scoped_lock lock(readersMutex_);
+                idleReaders_.push_back(std::move(*kept));
+            }};
+}
+
+SQLite::Database& Database::writer() {
+    if (!writer_)
+        writer_ = connect();
+    return *writer_;
+}
+
+std::unique_ptr<SQLite::Database> Database::connectReader() {
+    {
+        // The writer makes the file, or brings it up to date, before anybody reads it.
+        const std::scoped_lock turn(writers_);
+        writer();
+    }
+    auto connection =
+        std::make_unique<SQLite::Database>(pathIn(folder_), SQLite::OPEN_READONLY, busyMilliseconds);
+    configure(*connection);
+    return connection;
 }
 
 std::unique_ptr<SQLite::Database> Database::connect() const {
     if (!files::makeFolders(folder_))
         throw std::runtime_error("the folder cannot be created");
-    // Absolute, so that SQLite cannot take a folder named "file:..." for a URI.
-    const std::string path = fs::absolute(folder_) / "server.db";
+    const std::string path = pathIn(folder_);
     try {
         return openFile(path);
     } catch (const SQLite::Exception& error) {
