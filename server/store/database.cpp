@@ -105,14 +105,16 @@ void upgrade(SQLite::Database& connection) {
     transaction.commit();
 }
 
+// Each connection is used by one session at a time, so SQLite's own lock on it is needless: NOMUTEX.
+
 /// Settings of the connection alone, which write nothing.
 void configure(SQLite::Database& connection) {
     connection.exec("PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
 }
 
 std::unique_ptr<SQLite::Database> openFile(const std::string& path) {
-    auto connection = std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
-                                                         busyMilliseconds);
+    auto connection = std::make_unique<SQLite::Database>(
+        path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLITE_OPEN_NOMUTEX, busyMilliseconds);
     std::error_code notSupported;
     fs::permissions(path, fs::perms::group_all | fs::perms::others_all, fs::perm_options::remove,
                     notSupported);
@@ -147,7 +149,13 @@ void FirstCome::unlock() {
 }
 
 Database::Database(std::string folder, bool replaceDamaged)
-    : folder_(std::move(folder)), replaceDamaged_(replaceDamaged) {}
+    : folder_(std::move(folder)), replaceDamaged_(replaceDamaged) {
+    // SQLite counts every allocation under one lock for the whole process, which readers on many threads
+    // would queue for; nothing here reads the count. It can be said only before SQLite starts, and a process
+    // that has started it already keeps its counting.
+    static const bool isSaid = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+    (void)isSaid;
+}
 
 Database::~Database() = default;
 
@@ -189,8 +197,8 @@ std::unique_ptr<SQLite::Database> Database::connectReader() {
         const std::scoped_lock turn(writers_);
         writer();
     }
-    auto connection =
-        std::make_unique<SQLite::Database>(pathIn(folder_), SQLite::OPEN_READONLY, busyMilliseconds);
+    auto connection = std::make_unique<SQLite::Database>(
+        pathIn(folder_), SQLite::OPEN_READONLY | SQLITE_OPEN_NOMUTEX, busyMilliseconds);
     configure(*connection);
     return connection;
 }
