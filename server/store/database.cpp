@@ -107,20 +107,35 @@ void upgrade(SQLite::Database& connection) {
 
 // Each connection is used by one session at a time, so SQLite's own lock on it is needless: NOMUTEX.
 
-/// Settings of the connection alone, which write nothing.
+/// Settings of the connection alone, which write nothing. The log and its index stay when the last
+/// connection closes, emptied, so that a server started again on a full disk finds the index it needs and
+/// serves what the file holds.
 void configure(SQLite::Database& connection) {
-    connection.exec("PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
+    connection.exec("PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON; PRAGMA journal_size_limit = 0");
+    int persists = 1;
+    sqlite3_file_control(connection.getHandle(), "main", SQLITE_FCNTL_PERSIST_WAL, &persists);
 }
 
-std::unique_ptr<SQLite::Database> openFile(const std::string& path) {
+/// `isAlone` keeps the index of the log in memory, for a disk that has no room for it, and the file is then
+/// this connection's alone.
+std::unique_ptr<SQLite::Database> openFile(const std::string& path, bool isAlone) {
     auto connection = std::make_unique<SQLite::Database>(
         path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLITE_OPEN_NOMUTEX, busyMilliseconds);
     std::error_code notSupported;
     fs::permissions(path, fs::perms::group_all | fs::perms::others_all, fs::perm_options::remove,
                     notSupported);
+    // Before anything reads the file, or the index is made on disk.
+    if (isAlone)
+        connection->exec("PRAGMA locking_mode = EXCLUSIVE");
     configure(*connection);
     upgrade(*connection);
     return connection;
+}
+
+/// Whether the index of the log could not be made, as on a full disk or in a folder that may not be written.
+bool isWithoutRoomForIndex(const SQLite::Exception& error) {
+    const int code = error.getErrorCode();
+    return code == SQLITE_IOERR || code == SQLITE_FULL || code == SQLITE_CANTOPEN || code == SQLITE_READONLY;
 }
 
 std::string pathIn(const std::string& folder) {
@@ -175,8 +190,17 @@ Session Database::read() {
             idleReaders_.pop_back();
         }
     }
-    if (!connection)
+    if (!connection) {
+        // The writer makes the file, or brings it up to date, before anybody reads it.
+        std::unique_lock turn(writers_);
+        SQLite::Database& only = writer();
+        if (isAlone_)
+            return {only, false, [turn = std::make_shared<std::unique_lock<FirstCome>>(std::move(turn))] {
+                        turn->unlock();
+                    }};
+        turn.unlock();
         connection = connectReader();
+    }
     SQLite::Database& used = *connection;
     return {used, false,
             [this, kept = std::make_shared<std::unique_ptr<SQLite::Database>>(std::move(connection))] {
@@ -191,30 +215,39 @@ SQLite::Database& Database::writer() {
     return *writer_;
 }
 
-std::unique_ptr<SQLite::Database> Database::connectReader() {
-    {
-        // The writer makes the file, or brings it up to date, before anybody reads it.
-        const std::scoped_lock turn(writers_);
-        writer();
-    }
+std::unique_ptr<SQLite::Database> Database::connectReader() const {
     auto connection = std::make_unique<SQLite::Database>(
         pathIn(folder_), SQLite::OPEN_READONLY | SQLITE_OPEN_NOMUTEX, busyMilliseconds);
     configure(*connection);
     return connection;
 }
 
-std::unique_ptr<SQLite::Database> Database::connect() const {
+std::unique_ptr<SQLite::Database> Database::connect() {
     if (!files::makeFolders(folder_))
         throw std::runtime_error("the folder cannot be created");
     const std::string path = pathIn(folder_);
     try {
-        return openFile(path);
+        return openShared(path);
     } catch (const SQLite::Exception& error) {
         if (!replaceDamaged_ || !isDamage(error) || !files::moveAside(path))
             throw;
     }
     logLine(LogLevel::Error, "server", path + " was damaged and has been moved aside");
-    return openFile(path);
+    return openShared(path);
+}
+
+std::unique_ptr<SQLite::Database> Database::openShared(const std::string& path) {
+    try {
+        return openFile(path, false);
+    } catch (const SQLite::Exception& error) {
+        if (!isWithoutRoomForIndex(error) || !files::isFile(path))
+            throw;
+    }
+    auto alone = openFile(path, true);
+    isAlone_ = true;
+    logLine(LogLevel::Error, "server",
+            path + " has no room for the index of its log: its readers and writers take turns");
+    return alone;
 }
 
 } // namespace sudoku::server

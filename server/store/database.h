@@ -68,8 +68,9 @@ private:
 /// leaves everything it holds readable.
 ///
 /// Writers take turns on one connection, first come first served; readers each have a connection of their
-/// own, which the file's write-ahead log lets them use beside the writer. While it runs the server is the
-/// file's only writer: what it keeps in memory about the file counts on that.
+/// own, which the file's write-ahead log lets them use beside the writer; where the disk has no room for the
+/// log's index, they take turns with the writers. While it runs the server is the file's only writer: what
+/// it keeps in memory about the file counts on that.
 class Database {
 public:
     Database(std::string folder, bool replaceDamaged);
@@ -82,13 +83,16 @@ public:
 
 private:
     SQLite::Database& writer();
-    std::unique_ptr<SQLite::Database> connect() const;
-    std::unique_ptr<SQLite::Database> connectReader();
+    std::unique_ptr<SQLite::Database> connect();
+    std::unique_ptr<SQLite::Database> openShared(const std::string& path);
+    std::unique_ptr<SQLite::Database> connectReader() const;
 
     std::string folder_;
     bool replaceDamaged_;
     FirstCome writers_;
     std::unique_ptr<SQLite::Database> writer_;
+    /// Whether the writer holds the file alone, and readers take turns with it.
+    bool isAlone_ = false;
     std::mutex readersMutex_;
     std::vector<std::unique_ptr<SQLite::Database>> idleReaders_;
 };
