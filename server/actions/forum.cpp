@@ -3,6 +3,7 @@
 #include "server/protocol/paging.h"
 
 #include <algorithm>
+#include <map>
 
 namespace sudoku::server::actions {
 namespace {
@@ -34,22 +35,39 @@ std::vector<int> topicDays(Session& session, Day today, const Paging& paging) {
     return days;
 }
 
-Json topicRow(Session& session, int day) {
-    // Each day's tally is kept as its posts are published, so nothing here is counted.
-    auto last =
-        session.query("SELECT forum_days.posts, name, posts.head, posts.time FROM forum_days "
-                      "JOIN posts ON posts.id = last_post JOIN accounts ON accounts.id = posts.account "
-                      "WHERE forum_days.day = ?",
-                      day);
-    const bool hasPosts = last.executeStep();
-    return Json::object({{"id", day},
-                         {"postnum", hasPosts ? last.getColumn(0).getInt() : 0},
-                         {"lastsender", hasPosts ? base64::encode(last.getColumn(1).getString()) : ""},
-                         {"lastsenderhead", hasPosts ? last.getColumn(2).getInt() : -1},
-                         {"lasttime", hasPosts ? last.getColumn(3).getInt64() : 0}});
+/// A day's tally, kept as its posts are published, so that nothing is counted here.
+struct Tally {
+    int posts = 0;
+    std::string lastSender;
+    int lastHead = -1;
+    std::int64_t lastTime = 0;
+};
+
+/// The tallies of the days with posts from `oldest` to `newest`: one query for the whole page, which lists
+/// every such day between its first and its last.
+std::map<int, Tally> talliesBetween(Session& session, int oldest, int newest) {
+    auto row =
+        session.query("SELECT forum_days.day, forum_days.posts, name, posts.head, posts.time "
+                      "FROM forum_days JOIN posts ON posts.id = last_post "
+                      "JOIN accounts ON accounts.id = posts.account WHERE forum_days.day BETWEEN ? AND ?",
+                      oldest, newest);
+    std::map<int, Tally> tallies;
+    while (row.executeStep())
+        tallies.emplace(row.getColumn(0).getInt(),
+                        Tally{row.getColumn(1).getInt(), row.getColumn(2).getString(),
+                              row.getColumn(3).getInt(), row.getColumn(4).getInt64()});
+    return tallies;
 }
 
-Json postRow(const SQLite::Statement& post) {
+Json topicRow(int day, const Tally& tally) {
+    return Json::object({{"id", day},
+                         {"postnum", tally.posts},
+                         {"lastsender", tally.posts > 0 ? base64::encode(tally.lastSender) : ""},
+                         {"lastsenderhead", tally.lastHead},
+                         {"lasttime", tally.lastTime}});
+}
+
+Json postRow(const Query& post) {
     return Json::object({{"postid", post.getColumn("id").getInt64()},
                          {"sender", base64::encode(post.getColumn("name").getString())},
                          {"senderhead", post.getColumn("head").getInt()},
@@ -63,9 +81,14 @@ Json postRow(const SQLite::Statement& post) {
 Reply listTopics(Context& context, const Request& request) {
     const Paging paging(Fields::ofQuery(request));
     Session session = context.database.read();
+    const std::vector<int> days = topicDays(session, context.today(), paging);
+    const auto tallies =
+        days.empty() ? std::map<int, Tally>() : talliesBetween(session, days.back(), days.front());
     std::vector<Json> rows;
-    for (const int day : topicDays(session, context.today(), paging))
-        rows.push_back(topicRow(session, day));
+    for (const int day : days) {
+        const auto found = tallies.find(day);
+        rows.push_back(topicRow(day, found == tallies.end() ? Tally() : found->second));
+    }
     return listReply(std::move(rows), paging);
 }
 

@@ -25,7 +25,7 @@ constexpr const char* ownRowSql = R"(
 
 constexpr const char* wholeBoardSql = "SELECT {figure}, id FROM {table} WHERE {scope}";
 
-Standing standingIn(const SQLite::Statement& row, std::int64_t place) {
+Standing standingIn(const Query& row, std::int64_t place) {
     return {place, base64::encode(row.getColumn(0).getString()), row.getColumn(1).getInt(),
             row.getColumn(2).getInt(), row.getColumn(3).getInt64()};
 }
@@ -90,7 +90,7 @@ void Leaderboard::keepBoard(Context& context) const {
     context.standings.keep(boardName(), source_.highestFirst, rows);
 }
 
-SQLite::Statement Leaderboard::select(Session& session, const char* pattern, auto... values) const {
+Query Leaderboard::select(Session& session, const char* pattern, auto... values) const {
     const std::string sql = fmt::format(
         fmt::runtime(pattern), fmt::arg("table", source_.table), fmt::arg("account", source_.account),
         fmt::arg("figure", source_.figure), fmt::arg("order", source_.highestFirst ? "DESC" : "ASC"),

@@ -52,7 +52,7 @@ private:
     /// The name of its order among the standings.
     std::string boardName() const;
     void keepBoard(Context& context) const;
-    SQLite::Statement select(Session& session, const char* pattern, auto... values) const;
+    Query select(Session& session, const char* pattern, auto... values) const;
 
     Source source_;
     std::optional<Day> day_;

@@ -149,6 +149,31 @@ bool isDamage(const SQLite::Exception& error) {
 
 } // namespace
 
+Query::~Query() {
+    if (!statement_)
+        return;
+    try {
+        statement_->reset();
+    } catch (const SQLite::Exception&) {
+        // A failed step is told again by its reset; it was thrown already.
+    }
+    statement_->clearBindings();
+    if (inUse_)
+        *inUse_ = false;
+}
+
+Query Connection::prepare(const std::string& sql) {
+    auto found = statements_.find(sql);
+    if (found == statements_.end())
+        found = statements_.emplace(sql, std::make_unique<Kept>(SQLite::Statement(*database_, sql))).first;
+    Kept& kept = *found->second;
+    // The same SQL twice at once in one session is rare: the second gets a statement of its own.
+    if (kept.inUse)
+        return Query(std::make_unique<SQLite::Statement>(*database_, sql));
+    kept.inUse = true;
+    return {kept.statement, kept.inUse};
+}
+
 void FirstCome::lock() {
     std::unique_lock lock(mutex_);
     const std::uint64_t ticket = next_++;
@@ -176,13 +201,13 @@ Database::~Database() = default;
 
 Session Database::open() {
     std::unique_lock turn(writers_);
-    SQLite::Database& connection = writer();
+    Connection& connection = writer();
     return {connection, true,
             [turn = std::make_shared<std::unique_lock<FirstCome>>(std::move(turn))] { turn->unlock(); }};
 }
 
 Session Database::read() {
-    std::unique_ptr<SQLite::Database> connection;
+    std::unique_ptr<Connection> connection;
     {
         const std::scoped_lock lock(readersMutex_);
         if (!idleReaders_.empty()) {
@@ -193,25 +218,24 @@ Session Database::read() {
     if (!connection) {
         // The writer makes the file, or brings it up to date, before anybody reads it.
         std::unique_lock turn(writers_);
-        SQLite::Database& only = writer();
+        Connection& only = writer();
         if (isAlone_)
             return {only, false, [turn = std::make_shared<std::unique_lock<FirstCome>>(std::move(turn))] {
                         turn->unlock();
                     }};
         turn.unlock();
-        connection = connectReader();
+        connection = std::make_unique<Connection>(connectReader());
     }
-    SQLite::Database& used = *connection;
-    return {used, false,
-            [this, kept = std::make_shared<std::unique_ptr<SQLite::Database>>(std::move(connection))] {
+    Connection& used = *connection;
+    return {used, false, [this, kept = std::make_shared<std::unique_ptr<Connection>>(std::move(connection))] {
                 const std::scoped_lock lock(readersMutex_);
                 idleReaders_.push_back(std::move(*kept));
             }};
 }
 
-SQLite::Database& Database::writer() {
+Connection& Database::writer() {
     if (!writer_)
-        writer_ = connect();
+        writer_ = std::make_unique<Connection>(connect());
     return *writer_;
 }
 

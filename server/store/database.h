@@ -8,29 +8,77 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace sudoku::server {
+
+/// A prepared statement, stepped through its rows or run; when it goes, it is reset for its next use, so
+/// that no finished read keeps the file's old state in view.
+class Query {
+public:
+    Query(SQLite::Statement& kept, bool& inUse) : statement_(&kept), inUse_(&inUse) {}
+    explicit Query(std::unique_ptr<SQLite::Statement> own) : own_(std::move(own)), statement_(own_.get()) {}
+    Query(Query&& other) noexcept
+        : own_(std::move(other.own_)),
+          statement_(std::exchange(other.statement_, nullptr)),
+          inUse_(std::exchange(other.inUse_, nullptr)) {}
+    Query& operator=(Query&&) = delete;
+    ~Query();
+
+    bool executeStep() { return statement_->executeStep(); }
+    int exec() { return statement_->exec(); }
+    SQLite::Column getColumn(int index) const { return statement_->getColumn(index); }
+    SQLite::Column getColumn(const char* name) const { return statement_->getColumn(name); }
+    void bind(int index, const auto& value) { statement_->bind(index, value); }
+    SQLite::Statement& statement() { return *statement_; }
+
+private:
+    std::unique_ptr<SQLite::Statement> own_;
+    SQLite::Statement* statement_;
+    bool* inUse_ = nullptr;
+};
+
+/// A connection and the statements prepared on it, which are kept for whoever asks for the same again: the
+/// server's SQL is a small fixed set, and preparing it anew would cost more than most reads.
+class Connection {
+public:
+    explicit Connection(std::unique_ptr<SQLite::Database> database) : database_(std::move(database)) {}
+
+    SQLite::Database& database() { return *database_; }
+    Query prepare(const std::string& sql);
+
+private:
+    struct Kept {
+        SQLite::Statement statement;
+        bool inUse = false;
+    };
+
+    std::unique_ptr<SQLite::Database> database_;
+    // After the database, so that they are finalized before it closes.
+    std::map<std::string, std::unique_ptr<Kept>, std::less<>> statements_;
+};
 
 /// One use of one connection to the database, which is the session's alone for as long as it lives. Values
 /// reach SQL only as bound parameters. Failures are thrown.
 class Session {
 public:
-    Session(SQLite::Database& connection, bool writes, std::function<void()> end)
+    Session(Connection& connection, bool writes, std::function<void()> end)
         : connection_(connection), writes_(writes), end_(std::move(end)) {}
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
     ~Session() { end_(); }
 
     /// A statement that is ready to be stepped through its rows.
-    SQLite::Statement query(const std::string& sql, const auto&... values) {
-        SQLite::Statement statement(connection_, sql);
+    Query query(const std::string& sql, const auto&... values) {
+        Query query = connection_.prepare(sql);
         if constexpr (sizeof...(values) > 0)
-            SQLite::bind(statement, values...);
-        return statement;
+            SQLite::bind(query.statement(), values...);
+        return query;
     }
 
     /// The number of rows changed. Outside a transaction they are on the disk when this returns.
@@ -38,13 +86,13 @@ public:
 
     /// Whether it may write; a reader's writes fail.
     bool writes() const { return writes_; }
-    std::int64_t lastInsertedId() const { return connection_.getLastInsertRowid(); }
+    std::int64_t lastInsertedId() const { return connection_.database().getLastInsertRowid(); }
     SQLite::Transaction transaction() {
-        return SQLite::Transaction(connection_, SQLite::TransactionBehavior::IMMEDIATE);
+        return SQLite::Transaction(connection_.database(), SQLite::TransactionBehavior::IMMEDIATE);
     }
 
 private:
-    SQLite::Database& connection_;
+    Connection& connection_;
     bool writes_;
     std::function<void()> end_;
 };
@@ -82,7 +130,7 @@ public:
     Session read();
 
 private:
-    SQLite::Database& writer();
+    Connection& writer();
     std::unique_ptr<SQLite::Database> connect();
     std::unique_ptr<SQLite::Database> openShared(const std::string& path);
     std::unique_ptr<SQLite::Database> connectReader() const;
@@ -90,11 +138,11 @@ private:
     std::string folder_;
     bool replaceDamaged_;
     FirstCome writers_;
-    std::unique_ptr<SQLite::Database> writer_;
+    std::unique_ptr<Connection> writer_;
     /// Whether the writer holds the file alone, and readers take turns with it.
     bool isAlone_ = false;
     std::mutex readersMutex_;
-    std::vector<std::unique_ptr<SQLite::Database>> idleReaders_;
+    std::vector<std::unique_ptr<Connection>> idleReaders_;
 };
 
 } // namespace sudoku::server
