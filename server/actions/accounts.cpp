@@ -218,14 +218,16 @@ Reply logIn(Context& context, const Request& request) {
     // counted, so that no name of any length takes memory.
     if (!isPlainName(name))
         return statusReply(status::wrongLogin);
+    if (context.failedLogins.isSpent(context, request))
+        return statusReply(status::tooMany);
     // Counted before the hash, so that guesses in flight cannot pass the limit; a right one is given back.
-    auto guess = context.failedLogins.take(
-        context, request, "account " + name + " from " + Ration::networkOf(context, request));
+    auto guess = context.accountGuesses.takeWithin(context, request, "account " + name);
     if (!guess)
         return statusReply(status::tooMany);
     const auto known = findCredentials(context, name);
     if (!known || !context.passwords.matches(password, known->passwordHash)) {
         guess.keep();
+        context.failedLogins.take(context, request).keep();
         return statusReply(status::wrongLogin);
     }
 

@@ -85,6 +85,19 @@ Allowance::Grant Allowance::take(std::int64_t now, std::initializer_list<Sender>
     return grant;
 }
 
+bool Allowance::isSpent(std::int64_t now, std::initializer_list<Sender> senders) {
+    std::vector<std::uint64_t> hashes;
+    for (const Sender& sender : senders)
+        hashes.push_back(hashOf(sender.name));
+    const std::scoped_lock lock(mutex_);
+    std::size_t index = 0;
+    return std::ranges::any_of(senders, [&](const Sender& sender) {
+        const Entry* entry = find(hashes[index++]);
+        return entry && !hasEnded(entry->start, now, sender.share.seconds) &&
+               entry->count >= sender.share.most;
+    });
+}
+
 void Allowance::giveBack(const Grant& grant) {
     const std::scoped_lock lock(mutex_);
     // Only into the periods that it was counted in: a new period owes it nothing.

@@ -70,6 +70,8 @@ public:
     /// Counts the request against every sender and the total in one step, or against none when any of them
     /// is spent.
     Grant take(std::int64_t now, std::initializer_list<Sender> senders, std::int64_t bytes = 0);
+    /// Whether any of the senders is spent, counting nothing: for what counts only once it has turned out so.
+    bool isSpent(std::int64_t now, std::initializer_list<Sender> senders);
 
     /// Senders counted now; for tests.
     std::size_t senderCount();

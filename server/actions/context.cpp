@@ -43,7 +43,8 @@ Context::Context(Options chosen, std::stop_token stopToken)
       feedback(feedbackLimits, feedbackShare, feedbackNetworkShare),
       posts(postLimits, postShare, postNetworkShare),
       registrations(registrationLimits, registrationShare, registrationNetworkShare),
-      failedLogins({}, guessShare, guessNetworkShare) {}
+      failedLogins({}, guessShare, guessNetworkShare),
+      accountGuesses({}, guessShare, guessShare) {}
 
 std::int64_t Context::now() const {
     return options.now ? options.now() : std::time(nullptr);
@@ -61,13 +62,26 @@ Allowance::Grant Ration::take(const Context& context, const Request& request, st
     if (request.address.empty())
         return Allowance::Grant::free();
     const std::string address = "address " + request.address;
-    const std::string network =
-        "network " + ClientAddress::networkKey(request.address, context.options.ipv4NetworkBits,
-                                               context.options.ipv6NetworkBits);
+    const std::string network = "network " + networkOf(context, request);
     if (other.empty())
         return allowance_.take(context.now(), {{address, share_}, {network, networkShare_}}, bytes);
     return allowance_.take(context.now(), {{address, share_}, {network, networkShare_}, {other, share_}},
                            bytes);
+}
+
+Allowance::Grant Ration::takeWithin(const Context& context, const Request& request, std::string_view sender) {
+    if (request.address.empty())
+        return Allowance::Grant::free();
+    const std::string within = std::string(sender) + " from " + networkOf(context, request);
+    return allowance_.take(context.now(), {{within, share_}});
+}
+
+bool Ration::isSpent(const Context& context, const Request& request) {
+    if (request.address.empty())
+        return false;
+    const std::string address = "address " + request.address;
+    const std::string network = "network " + networkOf(context, request);
+    return allowance_.isSpent(context.now(), {{address, share_}, {network, networkShare_}});
 }
 
 std::string Ration::networkOf(const Context& context, const Request& request) {

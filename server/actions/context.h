@@ -20,6 +20,10 @@ public:
     /// `other` counts with the address's share; empty for none.
     Allowance::Grant take(const Context& context, const Request& request, std::string_view other = "",
                           std::int64_t bytes = 0);
+    /// Counts against `sender` within the request's network alone, with the address's share.
+    Allowance::Grant takeWithin(const Context& context, const Request& request, std::string_view sender);
+    /// Whether the request's address or network has spent its share, counting nothing.
+    bool isSpent(const Context& context, const Request& request);
     /// The request's network, as it is counted.
     static std::string networkOf(const Context& context, const Request& request);
 
@@ -47,8 +51,11 @@ struct Context {
     Ration posts;
     // Each costs a password's hash, and a flood of either would keep the players' own logins waiting.
     Ration registrations;
-    /// Wrong passwords, counted so that nobody tries one after another.
+    /// Wrong passwords, counted once they have turned out wrong, so that players logging in to their own
+    /// accounts from one address all at once are never refused; and each account's guesses from each network,
+    /// counted before the hash, so that none in flight pass the limit.
     Ration failedLogins;
+    Ration accountGuesses;
 };
 
 struct UnknownToken : std::exception {};
