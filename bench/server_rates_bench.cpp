@@ -1,5 +1,6 @@
 #include "budget.h"
 #include "engine/data/base64.h"
+#include "server/built_in_transport.h"
 #include "server/client/protocol_client.h"
 #include "server/game_server.h"
 #include "support/program.h"
@@ -223,6 +224,23 @@ FIGURE(DayRankingSpread, "server: the day's ranking's p99 over its p50, 64 conne
 FIGURE(ForumPageSpread, "server: the forum's first page's p99 over its p50, 64 connections",
        atMost(10, "x")) {
     return spreadOf(forumPage, 64);
+}
+
+/// Nothing leaves the machine here.
+struct NoNetwork : HttpTransport {
+    void send(HttpRequest, std::stop_token, Completion completion) override { completion({}); }
+};
+
+FIGURE(GameClose, "server: closing the game's transport with two packs in flight", atMost(100, "ms")) {
+    const TemporaryFolder folder;
+    GameServer server(Options{.dataFolder = folder.path(), .listens = false});
+    NoNetwork network;
+    std::optional<BuiltInTransport> transport(std::in_place, server, network);
+    for (const char* pack : {"expert%2F1", "expert%2F2"})
+        transport->send({.url = server.baseUrl() + "upload/get.action?name=moresudoku%2F" + pack + ".sd.zip"},
+                        {}, [](const HttpResponse&) {});
+    std::this_thread::sleep_for(40ms);
+    return millisecondsOf([&] { transport.reset(); });
 }
 
 constexpr const char* nameFloodTrial = "server-name-flood";
