@@ -176,13 +176,22 @@ Query Connection::prepare(const std::string& sql) {
 
 void FirstCome::lock() {
     std::unique_lock lock(mutex_);
+    if (depth_ > 0 && holder_ == std::this_thread::get_id()) {
+        ++depth_;
+        return;
+    }
     const std::uint64_t ticket = next_++;
     turn_.wait(lock, [&] { return serving_ == ticket; });
+    holder_ = std::this_thread::get_id();
+    depth_ = 1;
 }
 
 void FirstCome::unlock() {
     {
         const std::scoped_lock lock(mutex_);
+        if (--depth_ > 0)
+            return;
+        holder_ = {};
         ++serving_;
     }
     turn_.notify_all();

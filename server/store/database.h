@@ -12,6 +12,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -98,7 +99,8 @@ private:
 };
 
 /// A lock that lets its waiters in by the order in which they came, so that no writer waits while later
-/// ones pass it.
+/// ones pass it. The thread that holds it may take it again, as a reader does who keeps a ranking while the
+/// file is the writer's alone.
 class FirstCome {
 public:
     void lock();
@@ -109,6 +111,8 @@ private:
     std::condition_variable turn_;
     std::uint64_t next_ = 0;
     std::uint64_t serving_ = 0;
+    std::thread::id holder_;
+    int depth_ = 0;
 };
 
 /// The server's SQLite file, "server.db" in its data folder. It is opened, or made, at its first use; after a
