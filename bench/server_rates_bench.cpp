@@ -27,7 +27,7 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
 constexpr int today = 2024'03'01;
-constexpr int runs = 3;
+constexpr int runs = 5;
 constexpr auto runLength = 1s;
 constexpr const char* dayRanking = "/myweb/getdailyranking.action?&p=0&n=20";
 constexpr const char* forumPage = "/myweb/sddailyforumlist.action?&p=0&n=20";
