@@ -112,8 +112,9 @@ int freePort() {
     const Descriptor probe(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
     sockaddr_in address{AF_INET, 0, {htonl(INADDR_LOOPBACK)}};
     socklen_t size = sizeof address;
-    ::bind(probe.number(), reinterpret_cast<const sockaddr*>(&address), size);
-    ::getsockname(probe.number(), reinterpret_cast<sockaddr*>(&address), &size);
+    if (::bind(probe.number(), reinterpret_cast<const sockaddr*>(&address), size) != 0 ||
+        ::getsockname(probe.number(), reinterpret_cast<sockaddr*>(&address), &size) != 0)
+        throw std::runtime_error("no port is free");
     return ntohs(address.sin_port);
 }
 

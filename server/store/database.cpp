@@ -152,12 +152,8 @@ bool isDamage(const SQLite::Exception& error) {
 Query::~Query() {
     if (!statement_)
         return;
-    try {
-        statement_->reset();
-    } catch (const SQLite::Exception&) {
-        // A failed step is told again by its reset; it was thrown already.
-    }
-    statement_->clearBindings();
+    // A failed step is told again by its reset, and it was thrown already. Each use binds all it needs.
+    statement_->tryReset();
     if (inUse_)
         *inUse_ = false;
 }
