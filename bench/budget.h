@@ -32,6 +32,10 @@ double millisecondsOf(Work work) {
 bool enrolTiming(const char* what, const Budget& budget, void (*body)(benchmark::State&));
 bool enrolFigure(const char* what, const Budget& budget, double (*measure)());
 
+/// What a figure returns when it cannot be measured on this machine: it is reported with the reason, and
+/// misses nothing.
+double skipped(const std::string& why);
+
 /// A trial is a measurement that earlier work in the process would flatter, by having filled its caches.
 bool enrolTrial(const std::string& name, std::function<double()> measure);
 /// Runs the trial in a new process, and gives what it measured; infinity when it fails.

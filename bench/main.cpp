@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <map>
+#include <utility>
 
 namespace sudoku {
 namespace {
@@ -15,6 +16,11 @@ std::map<std::string, Budget>& budgets() {
 }
 
 constexpr const char* trialOption = "--trial";
+
+std::string& skipReason() {
+    static std::string reason;
+    return reason;
+}
 
 std::map<std::string, std::function<double()>>& trials() {
     static std::map<std::string, std::function<double()>> all;
@@ -33,6 +39,12 @@ public:
             const Budget& budget = budgets().at(run.run_name.function_name);
             const double figure =
                 run.counters.contains("figure") ? run.counters.at("figure").value : run.GetAdjustedRealTime();
+            if (std::isnan(figure)) {
+                fmt::print("{:<72} skipped: {}\n", run.run_name.function_name,
+                           std::exchange(skipReason(), ""));
+                std::fflush(stdout);
+                continue;
+            }
             const bool isMet =
                 !run.error_occurred && (budget.isMinimum ? figure >= budget.limit : figure <= budget.limit);
             misses += isMet ? 0 : 1;
@@ -59,6 +71,11 @@ bool enrolFigure(const char* what, const Budget& budget, double (*measure)()) {
             state.counters["figure"] = measure();
     })->Iterations(1);
     return budgets().emplace(what, budget).second;
+}
+
+double skipped(const std::string& why) {
+    skipReason() = why;
+    return NAN;
 }
 
 bool enrolTrial(const std::string& name, std::function<double()> measure) {

@@ -85,7 +85,12 @@ private:
 BuiltInTransport::BuiltInTransport(GameServer& server, HttpTransport& network)
     : server_(server), baseUrl_(server.baseUrl()), network_(network) {}
 
-BuiltInTransport::~BuiltInTransport() = default;
+BuiltInTransport::~BuiltInTransport() {
+    // The game is closing, and nobody waits for what the server is still making: it gives that up first, so
+    // that the threads are joined at once.
+    if (workers_)
+        server_.stop();
+}
 
 void BuiltInTransport::send(HttpRequest request, std::stop_token cancellation, Completion completion) {
     if (!request.url.starts_with(baseUrl_)) {

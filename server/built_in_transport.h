@@ -17,8 +17,9 @@ Request requestOf(const HttpRequest& request);
 
 /// Hands the game's requests for its built-in server to that server inside this process, where nothing else
 /// on the machine can take them, and sends all others on through `network`. The built-in server's requests
-/// run side by side on two threads of their own, which start with the first and are joined when it goes; one
-/// cancelled before it runs is dropped. The server must outlive it.
+/// run side by side on two threads of their own, which start with the first and are joined when it goes,
+/// after it has asked the server to stop; one cancelled before it runs is dropped. The server must outlive
+/// it, and is done with when it goes.
 class BuiltInTransport : public HttpTransport {
 public:
     BuiltInTransport(GameServer& server, HttpTransport& network);

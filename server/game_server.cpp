@@ -48,6 +48,10 @@ GameServer::~GameServer() {
     parts_->stop.request_stop();
 }
 
+void GameServer::stop() {
+    parts_->stop.request_stop();
+}
+
 const std::string& GameServer::baseUrl() const {
     return parts_->baseUrl;
 }

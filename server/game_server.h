@@ -26,6 +26,10 @@ public:
     /// threads at a time, and never after the server has begun to go.
     Reply answer(const Request& request);
 
+    /// Asks the work under way to give up, as the destructor does first: from then on, whatever is slow to
+    /// answer is answered "unavailable". For an owner that must wait for its own threads before it goes.
+    void stop();
+
     /// One line on why the server cannot work, if it cannot. Opens the database on the caller's thread.
     std::optional<std::string> findProblem();
 

@@ -63,6 +63,14 @@ int main(int argc, char** argv) {
                    "Address of a proxy in front of the server, whose X-Forwarded-For names its players; "
                    "may be given more than once")
         ->type_name("ADDRESS");
+    app.add_option("--ipv4-network", options.ipv4NetworkBits,
+                   "Leading bits of an IPv4 address that make one network, which has a share of its own")
+        ->check(CLI::Range(8, 32))
+        ->capture_default_str();
+    app.add_option("--ipv6-network", options.ipv6NetworkBits,
+                   "Leading bits of an IPv6 address that make one network, which has a share of its own")
+        ->check(CLI::Range(16, 64))
+        ->capture_default_str();
     app.set_version_flag("--version", "sudoku-server " + std::string(sudoku::build::version));
     CLI11_PARSE(app, argc, argv);
     return serve(options);

@@ -30,6 +30,10 @@ struct Options {
     bool listens = true;
     /// Proxies in front of the server, which name each player in X-Forwarded-For. Nobody else is believed.
     std::vector<std::string> proxies;
+    /// The leading bits that make a network, each of which has a share of every allowance besides its
+    /// addresses: the usual size of what one operator is given.
+    int ipv4NetworkBits = 24;
+    int ipv6NetworkBits = 48;
 
     /// Whether a damaged database is moved aside for an empty one. Right inside the game, where nobody would
     /// repair it; wrong for a server that holds other people's accounts.

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 
 namespace sudoku::server::actions {
 namespace {
@@ -39,11 +40,21 @@ struct Credentials {
     std::string passwordHash;
 };
 
-std::string readName(const Fields& fields, const std::string& field) {
-    std::string name = checkedText(fields.decoded(field), maxNameCharacters);
+using Moves = std::vector<Standings::Move>;
+/// What a registration is counted as against the disk: its row, its indexes and its tokens.
+constexpr std::int64_t accountBytes = 2048;
+constexpr std::array rankedColumns{"score", "stage", "easy", "normal", "hard"};
+
+bool isPlainName(const std::string& name) {
     const auto isControl = [](unsigned char byte) { return byte < ' ' || byte == 0x7F; };
     // Rankings show names trimmed and on one line, where these would pass for somebody else's.
-    if (trimmed(name) != name || std::ranges::any_of(name, isControl))
+    return !name.empty() && utf8::isValid(name) && utf8::length(name) <= maxNameCharacters &&
+           trimmed(name) == name && !std::ranges::any_of(name, isControl);
+}
+
+std::string readName(const Fields& fields, const std::string& field) {
+    std::string name = fields.decoded(field);
+    if (!isPlainName(name))
         throw BadInput("not a plain name");
     return name;
 }
@@ -81,23 +92,35 @@ Trophies readTrophies(const Fields& fields, decltype(&Fields::decimal) read) {
     return {count("easy"), count("normal"), count("hard")};
 }
 
-// Score, stage and trophies only ever rise, so a device that lags behind cannot take progress away. The lists
-// are replaced, because the player can reset them.
-void store(Session& session, AccountId account, const Statistics& statistics) {
-    session.change("UPDATE accounts SET score = max(score, ?), stage = max(stage, ?), completed = ?, "
-                   "best_times = ?, average_times = ? WHERE id = ?",
-                   statistics.score, statistics.stage, statistics.completed, statistics.bestTimes,
-                   statistics.averageTimes, account);
+// Score, stage and trophies only ever rise, so a device that lags behind cannot take progress away. The
+// column becomes part of the SQL: pass only a constant.
+void raise(Session& session, AccountId account, const char* column, std::int64_t figure, Moves& moves) {
+    auto row = session.query(fmt::format("SELECT {} FROM accounts WHERE id = ?", column), account);
+    if (!row.executeStep())
+        return;
+    const std::int64_t stored = row.getColumn(0).getInt64();
+    if (figure <= stored)
+        return;
+    session.change(fmt::format("UPDATE accounts SET {} = ? WHERE id = ?", column), figure, account);
+    moves.push_back({column, stored, figure, account});
 }
 
-void store(Session& session, AccountId account, const Trophies& trophies) {
-    session.change("UPDATE accounts SET easy = max(easy, ?), normal = max(normal, ?), hard = max(hard, ?) "
-                   "WHERE id = ?",
-                   trophies.easy, trophies.normal, trophies.hard, account);
+// The lists are replaced, because the player can reset them.
+void store(Session& session, AccountId account, const Statistics& statistics, Moves& moves) {
+    session.change("UPDATE accounts SET completed = ?, best_times = ?, average_times = ? WHERE id = ?",
+                   statistics.completed, statistics.bestTimes, statistics.averageTimes, account);
+    raise(session, account, "score", statistics.score, moves);
+    raise(session, account, "stage", statistics.stage, moves);
+}
+
+void store(Session& session, AccountId account, const Trophies& trophies, Moves& moves) {
+    raise(session, account, "easy", trophies.easy, moves);
+    raise(session, account, "normal", trophies.normal, moves);
+    raise(session, account, "hard", trophies.hard, moves);
 }
 
 std::optional<Credentials> findCredentials(Context& context, const std::string& name) {
-    Session session = context.database.open();
+    Session session = context.database.read();
     auto row = session.query("SELECT id, password_hash FROM accounts WHERE name = ?", name);
     if (!row.executeStep())
         return std::nullopt;
@@ -106,18 +129,22 @@ std::optional<Credentials> findCredentials(Context& context, const std::string& 
 
 /// None when the name is taken.
 std::optional<AccountId> createAccount(Session& session, const std::string& name,
-                                       const std::string& passwordHash, const Profile& profile) {
+                                       const std::string& passwordHash, const Profile& profile,
+                                       Moves& moves) {
     const int added =
         session.change("INSERT INTO accounts (name, password_hash, head, country, gender, age) "
                        "VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT (name) DO NOTHING",
                        name, passwordHash, profile.head, profile.country, profile.gender, profile.age);
     if (added == 0)
         return std::nullopt;
-    return session.lastInsertedId();
+    const AccountId account = session.lastInsertedId();
+    for (const char* column : rankedColumns)
+        moves.push_back({column, std::nullopt, 0, account});
+    return account;
 }
 
-Reply admit(Session& session, AccountId account) {
-    const std::string token = issueToken(session, account);
+Reply admit(Context& context, Session& session, AccountId account) {
+    const std::string token = issueToken(session, account, context.now());
     auto row = session.query("SELECT * FROM accounts WHERE id = ?", account);
     row.executeStep();
     const auto text = [&](const char* column) { return row.getColumn(column).getString(); };
@@ -136,6 +163,18 @@ Reply admit(Session& session, AccountId account) {
                       {"hard", number("hard")}});
 }
 
+/// Stores the figures in one transaction, and then their moves in the standings.
+template <typename Figures>
+Reply storeFigures(Context& context, const Fields& body, const Figures& figures) {
+    Session session = context.database.open();
+    auto transaction = session.transaction();
+    Moves moves;
+    store(session, authorize(session, body, context.now()), figures, moves);
+    transaction.commit();
+    context.standings.apply(moves);
+    return statusReply(status::ok);
+}
+
 } // namespace
 
 Reply checkName(Context& context, const Request& request) {
@@ -150,19 +189,23 @@ Reply registerAccount(Context& context, const Request& request) {
     const Statistics statistics = readStatistics(body);
     const Trophies trophies = readTrophies(Fields::ofQuery(request), &Fields::decimal);
     const std::string password = readPassword(body);
-    if (!context.registrations.take(context.now(), {"address " + request.address}))
+    auto grant = context.registrations.take(context, request, "", accountBytes);
+    if (!grant)
         return statusReply(status::tooMany);
     const std::string passwordHash = context.passwords.hash(password);
 
     Session session = context.database.open();
     auto transaction = session.transaction();
-    const auto account = createAccount(session, name, passwordHash, profile);
+    Moves moves;
+    const auto account = createAccount(session, name, passwordHash, profile, moves);
     if (!account)
         return statusReply(status::registrationNameTaken);
-    store(session, *account, statistics);
-    store(session, *account, trophies);
-    Reply reply = admit(session, *account);
+    store(session, *account, statistics, moves);
+    store(session, *account, trophies, moves);
+    Reply reply = admit(context, session, *account);
     transaction.commit();
+    context.standings.apply(moves);
+    grant.keep();
     return reply;
 }
 
@@ -171,22 +214,30 @@ Reply logIn(Context& context, const Request& request) {
     const std::string password = readPassword(body);
     const Trophies trophies = readTrophies(Fields::ofQuery(request), &Fields::decimal);
     const std::string name = body.decoded("name");
-    const std::string address = "address " + request.address;
-    const std::string account = "account " + name;
-    if (!context.failedLogins.allows(context.now(), {address, account}))
+    // A name that nobody could have registered is simply a wrong one, and the player is told so; it is never
+    // counted, so that no name of any length takes memory.
+    if (!isPlainName(name))
+        return statusReply(status::wrongLogin);
+    if (context.failedLogins.isSpent(context, request))
         return statusReply(status::tooMany);
-    // A name that nobody could have registered is simply a wrong one, and the player is told so.
+    // Counted before the hash, so that guesses in flight cannot pass the limit; a right one is given back.
+    auto guess = context.accountGuesses.takeWithin(context, request, "account " + name);
+    if (!guess)
+        return statusReply(status::tooMany);
     const auto known = findCredentials(context, name);
     if (!known || !context.passwords.matches(password, known->passwordHash)) {
-        context.failedLogins.take(context.now(), {address, account});
+        guess.keep();
+        context.failedLogins.take(context, request).keep();
         return statusReply(status::wrongLogin);
     }
 
     Session session = context.database.open();
     auto transaction = session.transaction();
-    store(session, known->account, trophies);
-    Reply reply = admit(session, known->account);
+    Moves moves;
+    store(session, known->account, trophies, moves);
+    Reply reply = admit(context, session, known->account);
     transaction.commit();
+    context.standings.apply(moves);
     return reply;
 }
 
@@ -194,24 +245,19 @@ Reply updateHead(Context& context, const Request& request) {
     const Fields query = Fields::ofQuery(request);
     const std::int64_t head = query.decimal("head", headRange);
     Session session = context.database.open();
-    session.change("UPDATE accounts SET head = ? WHERE id = ?", head, authorize(session, query));
+    session.change("UPDATE accounts SET head = ? WHERE id = ?", head,
+                   authorize(session, query, context.now()));
     return statusReply(status::ok);
 }
 
 Reply uploadStatistics(Context& context, const Request& request) {
     const Fields body = Fields::ofBody(request);
-    const Statistics statistics = readStatistics(body);
-    Session session = context.database.open();
-    store(session, authorize(session, body), statistics);
-    return statusReply(status::ok);
+    return storeFigures(context, body, readStatistics(body));
 }
 
 Reply uploadTrophies(Context& context, const Request& request) {
     const Fields body = Fields::ofBody(request);
-    const Trophies trophies = readTrophies(body, &Fields::integer);
-    Session session = context.database.open();
-    store(session, authorize(session, body), trophies);
-    return statusReply(status::ok);
+    return storeFigures(context, body, readTrophies(body, &Fields::integer));
 }
 
 } // namespace sudoku::server::actions

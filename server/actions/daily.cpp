@@ -18,9 +18,13 @@ void recordResult(Context& context, const Fields& fields) {
     const Day day = readDay(context, fields);
     const std::int64_t seconds = fields.decimal("dailytime", secondsRange);
     Session session = context.database.open();
-    session.change(
+    const AccountId account = authorize(session, fields, context.now());
+    const int added = session.change(
         "INSERT INTO daily_results (day, account, seconds) VALUES (?, ?, ?) ON CONFLICT DO NOTHING",
-        day.number(), authorize(session, fields), seconds);
+        day.number(), account, seconds);
+    if (added > 0)
+        context.standings.apply(
+            {{Standings::dayBoard(day.number()), std::nullopt, seconds, session.lastInsertedId()}});
 }
 
 /// A refused result does not keep the player from the ranking; the status tells the game to hold on to it.
@@ -36,9 +40,8 @@ const char* recordResultSentAlong(Context& context, const Fields& query) {
     }
 }
 
-Json::Members rankingOf(Context& context, Day day, const Fields& query, const Paging& paging) {
-    Session session = context.database.open();
-    return Leaderboard::ofDay(day).page(session, query, paging, [](const Standing& standing) {
+Json::Members rankingOf(Context& context, Day day, const Fields& query) {
+    return Leaderboard::ofDay(day).page(context, query, [](const Standing& standing) {
         return Json(fmt::format("{}:{}:{}", standing.place, standing.name, standing.figure));
     });
 }
@@ -58,14 +61,14 @@ Reply todaysRanking(Context& context, const Request& request) {
     const Fields query = Fields::ofQuery(request);
     const Paging paging(query);
     const char* resultStatus = recordResultSentAlong(context, query);
-    Json::Members members = rankingOf(context, context.today(), query, paging);
+    Json::Members members = rankingOf(context, context.today(), query);
     members.emplace_back("status", resultStatus);
     return jsonReply(members);
 }
 
 Reply pastDayRanking(Context& context, const Request& request) {
     const Fields query = Fields::ofQuery(request);
-    return jsonReply(rankingOf(context, readDay(context, query), query, Paging(query)));
+    return jsonReply(rankingOf(context, readDay(context, query), query));
 }
 
 } // namespace sudoku::server::actions

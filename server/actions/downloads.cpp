@@ -40,6 +40,11 @@ std::optional<Reply> dailyPuzzle(Context& context, const std::string& name) {
         return std::nullopt;
     if (name != fmt::format("everydaysd/{}/{}.txt", day->number() / 10000, day->number()))
         return std::nullopt;
+    // Only the days that the calendar shows are made; an older one is served only if it was played then.
+    if (!isOnCalendar(*day, context.today())) {
+        auto kept = context.madeFiles.find(name);
+        return kept ? std::optional<Reply>(Reply{.body = std::move(*kept)}) : std::nullopt;
+    }
     return Reply{.body = context.madeFiles.get(name, [&] { return makeDailyPuzzle(*day); })};
 }
 

@@ -8,6 +8,8 @@
 
 namespace sudoku::server {
 
+struct Context;
+
 /// A player's row in a ranking.
 struct Standing {
     /// Counted from 0.
@@ -20,7 +22,8 @@ struct Standing {
     std::int64_t figure;
 };
 
-/// One ranking, read from an index of the database. Of equal figures, the older row comes first.
+/// One ranking, its pages read from an index of the database and its places from the standings kept in
+/// memory. Of equal figures, the older row comes first.
 class Leaderboard {
 public:
     using RowFormat = std::function<Json(const Standing&)>;
@@ -32,8 +35,7 @@ public:
 
     /// The members "hasmore" and "data" of one page. The first page also has
     /// "ranking", the own row, when the query's token belongs to a player who is ranked.
-    Json::Members page(Session& session, const Fields& query, const Paging& paging,
-                       const RowFormat& format) const;
+    Json::Members page(Context& context, const Fields& query, const RowFormat& format) const;
 
 private:
     /// Names in the database.
@@ -46,8 +48,11 @@ private:
 
     Leaderboard(Source source, std::optional<Day> day) : source_(source), day_(day) {}
 
-    std::optional<Standing> ownStanding(Session& session, const std::string& token) const;
-    SQLite::Statement select(Session& session, const char* pattern, auto... values) const;
+    std::optional<Standing> ownStanding(Context& context, Session& session, const std::string& token) const;
+    /// The name of its order among the standings.
+    std::string boardName() const;
+    void keepBoard(Context& context) const;
+    Query select(Session& session, const char* pattern, auto... values) const;
 
     Source source_;
     std::optional<Day> day_;

@@ -9,8 +9,7 @@ namespace {
 
 Reply rankingReply(Context& context, const Fields& query, const char* column,
                    const Leaderboard::RowFormat& format) {
-    Session session = context.database.open();
-    Json::Members members = Leaderboard::ofAccounts(column).page(session, query, Paging(query), format);
+    Json::Members members = Leaderboard::ofAccounts(column).page(context, query, format);
     members.emplace_back("status", status::ok);
     return jsonReply(members);
 }

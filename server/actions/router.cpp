@@ -4,6 +4,7 @@
 #include "server/actions/actions.h"
 
 #include <fmt/format.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <array>
@@ -41,6 +42,12 @@ constexpr std::array routes{
     Route{"upload/get.action", Method::Get, actions::download, nullptr},
 };
 
+Reply failure(const Route& route, const std::exception& error) {
+    // Nothing of the request goes into the log: it may hold a password or a token.
+    logLine(LogLevel::Error, "server", fmt::format("{} failed: {}", route.name, error.what()));
+    return {HttpCode::ServerError};
+}
+
 Reply run(const Route& route, Context& context, const Request& request) {
     try {
         return route.action(context, request);
@@ -51,10 +58,15 @@ Reply run(const Route& route, Context& context, const Request& request) {
         return statusReply(status::unknownToken);
     } catch (const Stopping&) {
         return {HttpCode::Unavailable};
+    } catch (const SQLite::Exception& error) {
+        if (error.getErrorCode() != SQLITE_FULL)
+            return failure(route, error);
+        // What is stored stays readable; only what would be added is refused, and the player is told why.
+        logLine(LogLevel::Error, "server", fmt::format("{} failed: the disk is full", route.name));
+        return {HttpCode::ServerError,
+                "The server's disk is full: it serves what it holds and stores nothing new."};
     } catch (const std::exception& error) {
-        // Nothing of the request goes into the log: it may hold a password or a token.
-        logLine(LogLevel::Error, "server", fmt::format("{} failed: {}", route.name, error.what()));
-        return {HttpCode::ServerError};
+        return failure(route, error);
     }
 }
 

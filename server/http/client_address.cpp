@@ -34,7 +34,30 @@ std::string canonical(std::string_view text, bool isCut) {
     return textOf(AF_INET6, &ipv6) + "/64";
 }
 
+/// Clears every bit of the address after its first `bits`.
+void keepFirstBits(unsigned char* bytes, std::size_t size, int bits) {
+    for (std::size_t index = 0; index < size; ++index) {
+        const int kept = std::clamp(bits - static_cast<int>(index) * 8, 0, 8);
+        bytes[index] &= static_cast<unsigned char>(0xFF00 >> kept);
+    }
+}
+
 } // namespace
+
+std::string ClientAddress::networkKey(std::string_view counted, int ipv4Bits, int ipv6Bits) {
+    const std::string address(counted.substr(0, counted.find('/')));
+    in_addr ipv4{};
+    in6_addr ipv6{};
+    if (::inet_pton(AF_INET, address.c_str(), &ipv4) == 1) {
+        keepFirstBits(reinterpret_cast<unsigned char*>(&ipv4.s_addr), 4, ipv4Bits);
+        return textOf(AF_INET, &ipv4) + "/" + std::to_string(ipv4Bits);
+    }
+    if (::inet_pton(AF_INET6, address.c_str(), &ipv6) == 1) {
+        keepFirstBits(ipv6.s6_addr, 16, ipv6Bits);
+        return textOf(AF_INET6, &ipv6) + "/" + std::to_string(ipv6Bits);
+    }
+    return std::string(counted);
+}
 
 ClientAddress::ClientAddress(const std::vector<std::string>& proxies) {
     for (const std::string& proxy : proxies)

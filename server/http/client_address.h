@@ -26,6 +26,9 @@ public:
 
     /// The name under which an address in text is counted; the text itself when it is no address.
     static std::string counted(std::string_view address);
+    /// The network that a counted name belongs to: its first `ipv4Bits` or `ipv6Bits`, as "ADDRESS/BITS".
+    /// A name that is no address is its own network.
+    static std::string networkKey(std::string_view counted, int ipv4Bits, int ipv6Bits);
 
 private:
     std::vector<std::string> proxies_;

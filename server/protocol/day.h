@@ -25,4 +25,12 @@ private:
     std::chrono::sys_days day_;
 };
 
+/// The days before today that the calendar shows, and that the forum always has a topic for.
+inline constexpr int calendarDays = 30;
+
+/// Whether the calendar shows the day: today or one of the days before it.
+inline bool isOnCalendar(Day day, Day today) {
+    return day <= today && day >= today.minusDays(calendarDays);
+}
+
 } // namespace sudoku::server

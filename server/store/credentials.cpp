@@ -52,19 +52,30 @@ bool PasswordHasher::matches(const std::string& password, const std::string& has
     return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
 }
 
-std::string issueToken(Session& session, AccountId account) {
+std::string issueToken(Session& session, AccountId account, std::int64_t now) {
     startSodium();
     Bits256 random{};
     randombytes_buf(random.data(), random.size());
     std::string token = hexOf(random);
-    session.change("INSERT INTO tokens (hash, account) VALUES (?, ?)", hashOfToken(token), account);
+    session.change("INSERT INTO tokens (hash, account, used) VALUES (?, ?, ?)", hashOfToken(token), account,
+                   now);
+    session.change("DELETE FROM tokens WHERE account = ?1 AND hash NOT IN "
+                   "(SELECT hash FROM tokens WHERE account = ?1 ORDER BY used DESC, hash LIMIT ?2)",
+                   account, static_cast<int>(tokensPerAccount));
     return token;
 }
 
-std::optional<AccountId> accountOfToken(Session& session, const std::string& token) {
-    auto row = session.query("SELECT account FROM tokens WHERE hash = ?", hashOfToken(token));
+std::optional<AccountId> accountOfToken(Session& session, const std::string& token, std::int64_t now) {
+    const std::string hash = hashOfToken(token);
+    auto row = session.query("SELECT account, used FROM tokens WHERE hash = ?", hash);
     if (!row.executeStep())
         return std::nullopt;
+    const std::int64_t used = row.getColumn(1).getInt64();
+    if (now - used > tokenLifetimeSeconds)
+        return std::nullopt;
+    // Renewed at most once a day, and only where the session writes anyway: a read changes nothing.
+    if (session.writes() && now - used > tokenRenewalSeconds)
+        session.change("UPDATE tokens SET used = ? WHERE hash = ?", now, hash);
     return row.getColumn(0).getInt64();
 }
 

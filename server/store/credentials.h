@@ -27,8 +27,16 @@ private:
     std::stop_token stop_;
 };
 
-/// A further token for the account; its others stay valid. Only the token's hash is stored.
-std::string issueToken(Session& session, AccountId account);
-std::optional<AccountId> accountOfToken(Session& session, const std::string& token);
+/// Devices whose tokens an account keeps: a login past these ends the one used longest ago.
+inline constexpr std::size_t tokensPerAccount = 8;
+/// A token that no write has used for so long expires.
+inline constexpr std::int64_t tokenLifetimeSeconds = std::int64_t{180} * 24 * 3600;
+inline constexpr std::int64_t tokenRenewalSeconds = 24 * 3600;
+
+/// A further token for the account, as used at `now`; its newest others stay valid. Only the token's hash is
+/// stored.
+std::string issueToken(Session& session, AccountId account, std::int64_t now);
+/// The account of a token that has not expired. A session that writes marks the token used.
+std::optional<AccountId> accountOfToken(Session& session, const std::string& token, std::int64_t now);
 
 } // namespace sudoku::server

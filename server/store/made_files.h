@@ -15,10 +15,10 @@ public:
     MadeFiles(Database& database, std::stop_token stop) : database_(database), turns_(std::move(stop)) {}
 
     std::string get(const std::string& name, const std::function<std::string()>& make);
-
-private:
+    /// The file, if it was made already.
     std::optional<std::string> find(const std::string& name);
 
+private:
     Database& database_;
     Turns turns_;
 };

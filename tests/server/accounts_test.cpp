@@ -36,19 +36,52 @@ TEST_F(Accounts, OneAddressMakesTenAccountsAnHourAndOthersStillRegister) {
     EXPECT_EQ(client.registerAs("One more").status(), "0");
 }
 
-TEST_F(Accounts, GuessingPasswordsStopsForAQuarterOfAnHourByAddressAndByAccount) {
+TEST_F(Accounts, GuessingPasswordsStopsForAQuarterOfAnHourButNeverLocksTheOwnerOut) {
     client.join("Ann");
     client.join("Bob");
     const ProtocolClient guesser = client.from("127.0.0.2");
     for (int count = 0; count < 10; ++count)
         ASSERT_EQ(guesser.logIn("Ann", fmt::format("guess {}", count)).status(), "1");
-    // Even the right one, from anywhere: Ann's owner waits too, as the one who guesses does.
+    // The guesser waits, for every account, and so does its network for Ann's; her owner elsewhere does not.
     EXPECT_EQ(guesser.logIn("Ann").status(), "3");
-    EXPECT_EQ(client.logIn("Ann").status(), "3");
     EXPECT_EQ(guesser.logIn("Bob").status(), "3");
-    EXPECT_EQ(client.logIn("Bob").status(), "0");
+    EXPECT_EQ(client.from("127.0.0.3").logIn("Ann").status(), "3");
+    EXPECT_EQ(client.from("127.0.0.3").logIn("Bob").status(), "0");
+    EXPECT_EQ(client.from("127.0.9.1").logIn("Ann").status(), "0");
     clock += 900;
     EXPECT_EQ(guesser.logIn("Ann").status(), "0");
+}
+
+TEST_F(Accounts, RefusedWorkSpendsNoAllowance) {
+    client.join("Ann");
+    for (int count = 0; count < 12; ++count) {
+        ASSERT_EQ(client.registerAs("Ann").status(), "2") << count;
+        ASSERT_EQ(client.logIn("Ann").status(), "0") << count;
+        // A name no account can have is never counted, however long.
+        ASSERT_EQ(client.logIn(std::string(4096, 'x'), "guess").status(), "1") << count;
+    }
+    for (int count = 0; count < 9; ++count)
+        ASSERT_EQ(client.registerAs(fmt::format("Player {}", count)).status(), "0");
+    EXPECT_EQ(client.logIn("Ann", "a guess").status(), "1");
+}
+
+TEST_F(Accounts, AnAccountKeepsTheTokensOfItsNewestDevicesWhileTheyAreUsed) {
+    std::vector<std::string> tokens{client.join("Ann")};
+    for (int device = 1; device < 9; ++device) {
+        clock += 60;
+        tokens.push_back(client.logIn("Ann").text("/token"));
+    }
+    EXPECT_EQ(client.uploadStatus(tokens[0], 10, 1).status(), "1");
+    for (std::size_t device = 1; device < tokens.size(); ++device)
+        EXPECT_EQ(client.uploadStatus(tokens[device], 10, 1).status(), "0") << device;
+
+    // Each use keeps a token alive; one left unused for half a year expires.
+    const std::int64_t day = 24 * 3600;
+    for (int month = 0; month < 7; ++month) {
+        clock += 30 * day;
+        EXPECT_EQ(client.uploadStatus(tokens[1], 10, 1).status(), "0") << month;
+    }
+    EXPECT_EQ(client.uploadStatus(tokens[2], 10, 1).status(), "1");
 }
 
 TEST_F(Accounts, ANameIsFreeOnlyOnce) {

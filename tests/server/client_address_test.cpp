@@ -35,5 +35,18 @@ TEST(ClientAddress, IsTheConnectionsOwnUnlessANamedProxySpeaksForIt) {
     EXPECT_FALSE(ClientAddress({}).isProxy("127.0.0.1")) << "nobody is believed by default";
 }
 
+TEST(ClientAddress, ANetworkIsTheFirstBitsOfItsAddresses) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"203.0.113.5", "203.0.113.0/24"},
+        {"2001:db8:1:2::/64", "2001:db8:1::/48"},
+        {"2001:db8:1:ffff::/64", "2001:db8:1::/48"},
+        {"not an address", "not an address"},
+    };
+    for (const auto& [counted, network] : cases)
+        EXPECT_EQ(ClientAddress::networkKey(counted, 24, 48), network) << counted;
+    EXPECT_EQ(ClientAddress::networkKey("203.0.113.5", 20, 48), "203.0.112.0/20");
+    EXPECT_EQ(ClientAddress::networkKey("2001:db8:1:2::/64", 24, 32), "2001:db8::/32");
+}
+
 } // namespace
 } // namespace sudoku::server

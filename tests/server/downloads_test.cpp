@@ -18,7 +18,7 @@ namespace {
 class Downloads : public ServerTest {
 protected:
     std::string fromAnotherServer(const std::string& name) const {
-        const GameServer other({.dataFolder = folder.path() + "/other"});
+        const GameServer other({.dataFolder = folder.path() + "/other", .today = [] { return today; }});
         return ProtocolClient(other.baseUrl()).download(name).body;
     }
 
@@ -54,6 +54,21 @@ TEST_F(Downloads, EachDayHasItsOwnExpertPuzzleOnEveryServer) {
     EXPECT_EQ(client.download(tomorrow).code, 404);
     date = today + 1;
     EXPECT_THAT(client.download(tomorrow).body, testing::AllOf(testing::SizeIs(162), testing::Ne(text)));
+}
+
+TEST_F(Downloads, ADayBeyondTheCalendarIsServedOnlyIfItWasMadeWhileOnIt) {
+    const std::string lastOnCalendar = "everydaysd/2024/20240131.txt";
+    const std::string beyond = "everydaysd/2024/20240130.txt";
+    EXPECT_EQ(client.download(beyond).code, 404);
+    const std::string kept = client.download(lastOnCalendar).body;
+    ASSERT_EQ(kept.size(), 162U);
+
+    date = 2024'03'02;
+    EXPECT_EQ(client.download(lastOnCalendar).body, kept);
+    EXPECT_EQ(client.download("everydaysd/1970/19700101.txt").code, 404);
+    EXPECT_EQ(
+        SQLite::Database(databasePath()).execAndGet("SELECT group_concat(name) FROM made_files").getString(),
+        lastOnCalendar);
 }
 
 TEST_F(Downloads, APackHoldsDistinctPuzzlesOfItsLevels) {

@@ -133,6 +133,40 @@ TEST_F(Forum, BehindANamedProxyEachPlayerHasAnAllowanceOfHisOwn) {
     EXPECT_EQ(sendFeedback(url, "127.0.0.2", {"5"}), refused);
 }
 
+TEST_F(Forum, ANetworkOfManyAddressesSpendsItsShareAndNoNewcomersElsewhere) {
+    Options chosen = options();
+    chosen.proxies = {"127.0.0.1"};
+    const GameServer proxied(chosen);
+    const std::string& url = proxied.baseUrl();
+    // Twenty /64s of one /48, five each, spend their network's day.
+    for (int host = 0; host < 20; ++host)
+        for (int count = 0; count < 5; ++count)
+            ASSERT_EQ(sendFeedback(url, "127.0.0.1", {fmt::format("2001:db8:7:{:x}::1", host)}), taken)
+                << host;
+    EXPECT_EQ(sendFeedback(url, "127.0.0.1", {"2001:db8:7:ff::1"}), refused);
+    EXPECT_EQ(sendFeedback(url, "127.0.0.1", {"2001:db8:8::1"}), taken);
+    EXPECT_EQ(sendFeedback(url, "127.0.0.1", {"198.51.100.1"}), taken);
+    clock += 24 * 3600;
+    EXPECT_EQ(sendFeedback(url, "127.0.0.1", {"2001:db8:7:ff::1"}), taken);
+}
+
+TEST_F(Forum, ADatabaseOfTheFirstVersionKeepsItsPostsAndCountsThemOnce) {
+    const std::string ann = client.join("Ann");
+    client.publish(ann, yesterday, "Old post");
+    server.reset();
+    {
+        // As the first version left it: no tally of the days, tokens that never expire.
+        SQLite::Database database(databasePath(), SQLite::OPEN_READWRITE);
+        database.exec(
+            "DROP TABLE forum_days; DROP INDEX tokens_by_account; ALTER TABLE tokens DROP COLUMN used;"
+            "PRAGMA user_version = 1");
+    }
+    restart();
+    EXPECT_EQ(client.publish(ann, yesterday, "New post").status(), "0");
+    EXPECT_EQ(client.get("sddailyforumlist.action?&p=0&n=2").json("/data/1/postnum"), "2");
+    EXPECT_EQ(client.get("sdpostlist.action?&p=0&n=5&postid=20240229").rowCount(), 2U);
+}
+
 TEST_F(Forum, AClaimedAddressFromAnUnnamedProxyBuysNoMoreAllowance) {
     // This machine's own address is no proxy unless it is named: any account here can connect from it.
     for (int count = 0; count < 5; ++count)

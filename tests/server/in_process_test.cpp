@@ -1,7 +1,9 @@
+#include "engine/data/base64.h"
 #include "engine/data/text.h"
 #include "server/game_server.h"
 #include "support/temporary_folder.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -59,6 +61,36 @@ TEST(InProcess, AServerThatDoesNotListenIsReachedOnlyFromItsOwnProcess) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path()))
         EXPECT_FALSE(entry.is_socket()) << entry.path();
     server.reset();
+}
+
+Reply post(GameServer& server, const std::string& path, std::string body) {
+    return server.answer({.method = Method::Post,
+                          .path = "/myweb/" + path,
+                          .query = {{"easy", "0"}, {"normal", "0"}, {"hard", "0"}},
+                          .body = std::move(body)});
+}
+
+Reply logIn(GameServer& server, const char* password) {
+    return post(server, "sdlogin.action",
+                fmt::format(R"({{"name":"QW5u","pwd":"{}"}})", base64::encode(password)));
+}
+
+TEST(InProcess, TheGamesOwnPlayerIsRationedByNothing) {
+    const TemporaryFolder folder;
+    GameServer server({.dataFolder = folder.path(), .listens = false, .hashCost = HashCost::cheapest()});
+    for (int count = 0; count < 12; ++count) {
+        const Reply registered =
+            post(server, "sdregister.action",
+                 fmt::format(R"({{"name":"{}","pwd":"{}","head":"3","country":"44","gender":"-1","age":"-1",)"
+                             R"("guanka":"0","score":"0","complete":"0 0 0 0 0 0","besttime":"0 0 0 0 0 0",)"
+                             R"("avgtime":"0 0 0 0 0 0"}})",
+                             base64::encode(count == 0 ? "Ann" : fmt::format("Ann {}", count)),
+                             base64::encode("right")));
+        ASSERT_TRUE(registered.body.starts_with(R"({"status":"0")")) << count << registered.body;
+    }
+    for (int count = 0; count < 12; ++count)
+        ASSERT_EQ(logIn(server, "mistyped").body, R"({"status":"1"})") << count;
+    EXPECT_TRUE(logIn(server, "right").body.starts_with(R"({"status":"0")"));
 }
 
 } // namespace

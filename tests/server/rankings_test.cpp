@@ -76,6 +76,34 @@ TEST_F(Rankings, ADayCountsFromZeroAndKeepsEachPlayersFirstResult) {
     EXPECT_EQ(client.get(todays + ann).json("/data"), "[]");
 }
 
+TEST_F(Rankings, APlaceFollowsEveryWriteAfterItWasFirstAskedFor) {
+    const std::string ann = client.join("Ann", 50, 1, 3);
+    const std::string bob = client.join("Bob", 100, 2, 2);
+    const auto place = [&](const std::string& action, const std::string& token) {
+        return client.get(action + "?&p=0&n=1&t=sdtrophyguanka&f=easy&token=" + token).json("/ranking/rank");
+    };
+    ASSERT_EQ(place("gettoalranking.action", ann), R"("2")");
+    ASSERT_EQ(place("sdtrophyranking.action", bob), R"("2")");
+    ASSERT_EQ(client.get("getdailyranking.action?&p=0&n=1&token=" + ann).json("/ranking"), "");
+
+    EXPECT_EQ(client.uploadStatus(ann, 150, 1).status(), "0");
+    const std::string cat = client.join("Cat", 120, 1, 9);
+    EXPECT_EQ(place("gettoalranking.action", ann), R"("1")");
+    EXPECT_EQ(place("gettoalranking.action", cat), R"("2")");
+    EXPECT_EQ(place("gettoalranking.action", bob), R"("3")");
+    EXPECT_EQ(place("sdtrophyranking.action", bob), R"("3")");
+    // A lower score that comes late takes nothing away.
+    EXPECT_EQ(client.uploadStatus(ann, 10, 1).status(), "0");
+    EXPECT_EQ(place("gettoalranking.action", ann), R"("1")");
+
+    client.uploadDaily(bob, today, 90);
+    EXPECT_EQ(client.get("getdailyranking.action?&p=0&n=1&token=" + bob).text("/ranking"), "0:Qm9i:90");
+    client.uploadDaily(ann, today, 60);
+    client.uploadDaily(cat, today, 90);
+    EXPECT_EQ(client.get("getdailyranking.action?&p=0&n=1&token=" + bob).text("/ranking"), "1:Qm9i:90");
+    EXPECT_EQ(client.get("getdailyranking.action?&p=0&n=1&token=" + cat).text("/ranking"), "2:Q2F0:90");
+}
+
 TEST_F(Rankings, ARefusedDailyResultDoesNotKeepThePlayerFromTheList) {
     const std::string ann = client.join("Ann");
     client.uploadDaily(client.join("Bob"), today, 75);
