@@ -174,7 +174,7 @@ double playersP99(const ProtocolClient& player, const std::function<void(const s
 FIGURE(BodyCrowd, "server: a player's p99 beside 4,096 unfinished 64 KB bodies", atMost(1000, "ms")) {
     allowAllDescriptors();
     const EmptyServer empty;
-    std::string head = "POST /myweb/submitfeedback.action?userid=u HTTP/1.1\r\n";
+    std::string head = "POST /myweb/submitfeedback.action?userid=u HTTP/1.1\r\nHost: x\r\n";
     for (int line = 0; line < 15; ++line)
         head += fmt::format("X-Pad-{}: {}\r\n", line, std::string(900, 'p'));
     const std::string request = head + "Content-Length: 65536\r\n\r\n" + std::string(65536 - 16, 'b');

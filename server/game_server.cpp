@@ -28,7 +28,8 @@ struct GameServer::Parts {
             listener.emplace(
                 Endpoint{.address = context.options.address,
                          .port = context.options.port,
-                         .proxies = context.options.proxies},
+                         .proxies = context.options.proxies,
+                         .networks = context.options.networks},
                 Service{.answer = [this](const Request& request) { return route(context, request); },
                         .isCostly = isCostly,
                         .busy = busyReply});
@@ -59,6 +60,10 @@ Reply GameServer::answer(const Request& request) {
 std::optional<std::string> GameServer::findProblem() {
     const Options& options = parts_->context.options;
     const std::optional<Listener>& listener = parts_->listener;
+    for (const std::string& proxy : options.proxies) {
+        if (!ClientAddress::isProxyName(proxy))
+            return fmt::format("cannot take {} for a proxy: it is no numeric address or range", proxy);
+    }
     if (listener && !listener->isListening())
         return fmt::format("cannot listen on {} port {}: {}", options.address, options.port,
                            listener->failure());

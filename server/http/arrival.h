@@ -17,9 +17,9 @@ struct RequestLimits {
 };
 
 /// The bytes of one request as they come in, checked as they come: a head of bounded size, then a body of the
-/// length that its one Content-Length gives. The head is read strictly, once, by this class alone: a header
-/// that another reader could take in another way (a blank before its colon, a folded line, a control
-/// character) is refused, and there is no other way of framing a body.
+/// length that its one Content-Length gives, and exactly one Host line. The head is read strictly, once, by
+/// this class alone: a header that another reader could take in another way (a blank before its colon, a
+/// folded line, a control character) is refused, and there is no other way of framing a body.
 class Arrival {
 public:
     enum class State { Partial, Whole, Refused };
@@ -57,7 +57,8 @@ private:
 };
 
 /// Reads a request's target, "/PATH?QUERY", into its path and query, each %XX as its byte and, in the
-/// query, each '+' as a blank. Of a key given twice, both are kept in their order.
-void readTarget(std::string_view target, Request& request);
+/// query, each '+' as a blank. Of a key given twice, both are kept in their order. False, with nothing read,
+/// when the path holds an escaped slash, which no path of ours has.
+bool readTarget(std::string_view target, Request& request);
 
 } // namespace sudoku::server

@@ -18,6 +18,7 @@ struct Endpoint {
     int port = 0;
     /// The addresses of proxies whose X-Forwarded-For names their players; nobody else's is believed.
     std::vector<std::string> proxies;
+    NetworkPrefixes networks;
     Connections::Limits limits;
 };
 

@@ -112,7 +112,7 @@ bool becomes(const std::function<bool()>& condition) {
 TEST_F(ListenerTest, AReplyNeverReachesTheConnectionThatTookOverItsAsker) {
     listen();
     Descriptor later(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
-    std::optional<Descriptor> asker = sendRaw(url(), "GET /slow HTTP/1.1\r\n\r\n");
+    std::optional<Descriptor> asker = sendRaw(url(), "GET /slow HTTP/1.1\r\nHost: x\r\n\r\n");
     slowStarted.get_future().wait();
     const int taken = serversEndOf(*asker);
     ASSERT_GE(taken, 0);
@@ -137,21 +137,21 @@ TEST_F(ListenerTest, AReplyNeverReachesTheConnectionThatTookOverItsAsker) {
     ASSERT_EQ(serversEndOf(later), taken);
     letSlowGo();
     std::this_thread::sleep_for(200ms);
-    const std::string request = "GET /later HTTP/1.1\r\n\r\n";
+    const std::string request = "GET /later HTTP/1.1\r\nHost: x\r\n\r\n";
     ::send(later.number(), request.data(), request.size(), MSG_NOSIGNAL);
     EXPECT_EQ(bodyOf(later), "/later");
 }
 
 TEST_F(ListenerTest, ACrowdOfBodiesHoldsNoMoreThanTheBudgetAndTheBiggestGoFirst) {
     listen({.request = {.headBytes = 1024, .bodyBytes = 4096}, .bufferedBytes = 10 * 1024});
-    const std::string head = "POST /small HTTP/1.1\r\nContent-Length: 4\r\n\r\n";
+    const std::string head = "POST /small HTTP/1.1\r\nHost: x\r\nContent-Length: 4\r\n\r\n";
     std::vector<Descriptor> small;
     for (int count = 0; count < 4; ++count)
         small.push_back(sendRaw(url(), head + "ab"));
     std::vector<Descriptor> big;
     for (int count = 0; count < 6; ++count) {
-        big.push_back(
-            sendRaw(url(), "POST /big HTTP/1.1\r\nContent-Length: 4096\r\n\r\n" + std::string(3000, 'x')));
+        big.push_back(sendRaw(url(), "POST /big HTTP/1.1\r\nHost: x\r\nContent-Length: 4096\r\n\r\n" +
+                                         std::string(3000, 'x')));
         std::this_thread::sleep_for(20ms);
     }
     // Two of them hold more than three quarters of the budget, so at most two stay.
@@ -165,9 +165,9 @@ TEST_F(ListenerTest, ACrowdOfBodiesHoldsNoMoreThanTheBudgetAndTheBiggestGoFirst)
 TEST_F(ListenerTest, RequestsThatCameAndWentLeaveTheWholeBudgetToTheNext) {
     listen({.request = {.headBytes = 1024, .bodyBytes = 512}, .bufferedBytes = 4096});
     for (int count = 0; count < 40; ++count)
-        EXPECT_EQ(bodyOf(sendRaw(url(), "GET /quick HTTP/1.1\r\n\r\n")), "/quick");
-    const Descriptor big =
-        sendRaw(url(), "POST /big HTTP/1.1\r\nContent-Length: 512\r\n\r\n" + std::string(300, 'x'));
+        EXPECT_EQ(bodyOf(sendRaw(url(), "GET /quick HTTP/1.1\r\nHost: x\r\n\r\n")), "/quick");
+    const Descriptor big = sendRaw(url(), "POST /big HTTP/1.1\r\nHost: x\r\nContent-Length: 512\r\n\r\n" +
+                                              std::string(300, 'x'));
     EXPECT_FALSE(isDroppedWithin(big, 300ms));
     const std::string rest(212, 'y');
     ::send(big.number(), rest.data(), rest.size(), MSG_NOSIGNAL);
@@ -177,14 +177,14 @@ TEST_F(ListenerTest, RequestsThatCameAndWentLeaveTheWholeBudgetToTheNext) {
 TEST_F(ListenerTest, CostlyRequestsWaitInTheirOwnQueueAndAFullOneAnswersAtOnce) {
     listen({.costlyWorkers = 1, .costlyWaiting = 2});
     std::vector<Descriptor> costly;
-    costly.push_back(sendRaw(url(), "GET /slow HTTP/1.1\r\n\r\n"));
+    costly.push_back(sendRaw(url(), "GET /slow HTTP/1.1\r\nHost: x\r\n\r\n"));
     slowStarted.get_future().wait();
     for (int count = 0; count < 2; ++count)
-        costly.push_back(sendRaw(url(), "GET /slow HTTP/1.1\r\n\r\n"));
+        costly.push_back(sendRaw(url(), "GET /slow HTTP/1.1\r\nHost: x\r\n\r\n"));
     std::this_thread::sleep_for(100ms);
 
-    EXPECT_EQ(bodyOf(sendRaw(url(), "GET /cheap HTTP/1.1\r\n\r\n")), "/cheap");
-    EXPECT_EQ(bodyOf(sendRaw(url(), "GET /slow HTTP/1.1\r\n\r\n")), "busy");
+    EXPECT_EQ(bodyOf(sendRaw(url(), "GET /cheap HTTP/1.1\r\nHost: x\r\n\r\n")), "/cheap");
+    EXPECT_EQ(bodyOf(sendRaw(url(), "GET /slow HTTP/1.1\r\nHost: x\r\n\r\n")), "busy");
     letSlowGo();
 }
 
