@@ -31,7 +31,7 @@ struct GameServer::Parts {
                          .proxies = context.options.proxies,
                          .networks = context.options.networks},
                 Service{.answer = [this](const Request& request) { return route(context, request); },
-                        .isCostly = isCostly,
+                        .workOf = [this](const Request& request) { return workOf(context, request); },
                         .busy = busyReply});
         baseUrl = urlOf(context.options, listener);
     }

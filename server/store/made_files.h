@@ -4,7 +4,9 @@
 #include "server/store/turns.h"
 
 #include <functional>
+#include <mutex>
 #include <optional>
+#include <set>
 
 namespace sudoku::server {
 
@@ -15,12 +17,19 @@ public:
     MadeFiles(Database& database, std::stop_token stop) : database_(database), turns_(std::move(stop)) {}
 
     std::string get(const std::string& name, const std::function<std::string()>& make);
+    /// Whether the file is known to be kept already, so that asking for it costs no more than a read. Called
+    /// on any thread; it never waits for the database.
+    bool isKept(const std::string& name) const;
 
 private:
     std::optional<std::string> find(const std::string& name);
+    void remember(const std::string& name);
 
     Database& database_;
     Turns turns_;
+    /// The names of the files found or made: a few hundred at most, since only those of packs and days are.
+    mutable std::mutex keptMutex_;
+    std::set<std::string> kept_;
 };
 
 } // namespace sudoku::server

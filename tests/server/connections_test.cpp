@@ -17,20 +17,28 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// A listener whose handler says the path back; "/slow" waits until it is let go.
+/// A listener whose handler says the path back; "/slow" waits until it is let go, on a costly worker unless
+/// its query says "cheap", and "/huge" is answered with 32 MB.
 class ListenerTest : public testing::Test {
 protected:
     Service service() {
         return {.answer =
                     [this](const Request& request) {
+                        if (request.path == "/huge")
+                            return Reply{.body = std::string(std::size_t{32} << 20, 'h')};
                         if (request.path == "/slow") {
                             if (!isSlowStarted.exchange(true))
                                 slowStarted.set_value();
+                            ++slowRunning;
                             slowReleased.wait();
                         }
                         return Reply{.body = request.path + request.body};
                     },
-                .isCostly = [](const Request& request) { return request.path == "/slow"; },
+                .workOf =
+                    [](const Request& request) {
+                        return request.path == "/slow" && !request.query.contains("cheap") ? Work::Hashing
+                                                                                           : Work::Cheap;
+                    },
                 .busy = [](const Request&) { return Reply{.body = "busy"}; }};
     }
 
@@ -51,6 +59,7 @@ protected:
     }
 
     std::atomic<bool> isSlowStarted = false;
+    std::atomic<int> slowRunning = 0;
     std::promise<void> slowStarted;
     std::promise<void> release;
     std::shared_future<void> slowReleased = release.get_future().share();
@@ -174,18 +183,64 @@ TEST_F(ListenerTest, RequestsThatCameAndWentLeaveTheWholeBudgetToTheNext) {
     EXPECT_EQ(bodyOf(big), "/big" + std::string(300, 'x') + rest);
 }
 
-TEST_F(ListenerTest, CostlyRequestsWaitInTheirOwnQueueAndAFullOneAnswersAtOnce) {
-    listen({.costlyWorkers = 1, .costlyWaiting = 2});
-    std::vector<Descriptor> costly;
-    costly.push_back(sendRaw(url(), "GET /slow HTTP/1.1\r\nHost: x\r\n\r\n"));
-    slowStarted.get_future().wait();
-    for (int count = 0; count < 2; ++count)
-        costly.push_back(sendRaw(url(), "GET /slow HTTP/1.1\r\nHost: x\r\n\r\n"));
-    std::this_thread::sleep_for(100ms);
+constexpr const char* slow = "GET /slow HTTP/1.1\r\nHost: x\r\n\r\n";
+constexpr const char* slowCheap = "GET /slow?cheap HTTP/1.1\r\nHost: x\r\n\r\n";
+constexpr const char* cheap = "GET /cheap HTTP/1.1\r\nHost: x\r\n\r\n";
 
-    EXPECT_EQ(bodyOf(sendRaw(url(), "GET /cheap HTTP/1.1\r\nHost: x\r\n\r\n")), "/cheap");
-    EXPECT_EQ(bodyOf(sendRaw(url(), "GET /slow HTTP/1.1\r\nHost: x\r\n\r\n")), "busy");
+TEST_F(ListenerTest, EachPoolHasABoundedQueueOfItsOwnAndAFullOneAnswersAtOnce) {
+    listen({.cheapWorkers = 1, .cheapWaiting = 1, .costlyWorkers = 1, .costlyWaiting = 2});
+    std::vector<Descriptor> waiting;
+    waiting.push_back(sendRaw(url(), slow));
+    ASSERT_TRUE(becomes([&] { return slowRunning == 1; }));
+    for (int count = 0; count < 2; ++count)
+        waiting.push_back(sendRaw(url(), slow));
+    std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(bodyOf(sendRaw(url(), cheap)), "/cheap") << "no cheap request waits behind costly ones";
+    EXPECT_EQ(bodyOf(sendRaw(url(), slow)), "busy");
+
+    waiting.push_back(sendRaw(url(), slowCheap));
+    ASSERT_TRUE(becomes([&] { return slowRunning == 2; }));
+    waiting.push_back(sendRaw(url(), slowCheap));
+    std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(bodyOf(sendRaw(url(), cheap)), "busy");
     letSlowGo();
+    for (const Descriptor& one : waiting)
+        EXPECT_EQ(bodyOf(one), "/slow");
+}
+
+TEST_F(ListenerTest, NoClientsRequestsFillAQueueThatAnotherNeeds) {
+    listen({.costlyWorkers = 1, .costlyWaiting = 4});
+    std::vector<Descriptor> crowd;
+    crowd.push_back(sendRaw(url(), slow, "127.0.0.2"));
+    ASSERT_TRUE(becomes([&] { return slowRunning == 1; }));
+    for (int count = 0; count < 4; ++count) {
+        crowd.push_back(sendRaw(url(), slow, "127.0.0.2"));
+        std::this_thread::sleep_for(20ms);
+    }
+    std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(bodyOf(sendRaw(url(), slow, "127.0.0.2")), "busy");
+
+    // A neighbour on the same network takes the place of the crowd's newest, which is told at once.
+    const Descriptor player = sendRaw(url(), slow, "127.0.0.3");
+    EXPECT_EQ(bodyOf(crowd.back()), "busy");
+    crowd.pop_back();
+    letSlowGo();
+    EXPECT_EQ(bodyOf(player), "/slow");
+    for (const Descriptor& one : crowd)
+        EXPECT_EQ(bodyOf(one), "/slow");
+}
+
+TEST_F(ListenerTest, AReplyMustGoAtALeastRateHoweverOftenItsClientTakesAByte) {
+    listen({.deadlines = {.reply = Deadlines::Seconds(0.5), .leastBytesPerSecond = std::size_t{1} << 30}});
+    const Descriptor reader = sendRaw(url(), "GET /huge HTTP/1.1\r\nHost: x\r\n\r\n");
+    char byte = 0;
+    for (int count = 0; count < 15; ++count) {
+        std::this_thread::sleep_for(100ms);
+        ASSERT_EQ(::recv(reader.number(), &byte, 1, 0), 1);
+    }
+    // What the server had handed to the system before it gave up still comes; the rest never does.
+    const std::size_t rest = bodyOf(reader).size();
+    EXPECT_LT(rest, std::size_t{32} << 20);
 }
 
 } // namespace

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/data/descriptor.h"
+#include "server/http/arrival.h"
+#include "server/http/budget.h"
+#include "server/http/client_address.h"
+#include "server/http/service.h"
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+
+namespace sudoku::server {
+
+/// How long each phase of a connection may take, counted from its start and never renewed by a byte.
+struct Deadlines {
+    using Seconds = std::chrono::duration<double>;
+    /// From the connection, for the request's head, and then for the whole request.
+    Seconds head{5};
+    Seconds request{10};
+    /// A reply has this long, and more for each slice of its size: slow enough for a poor mobile line, and
+    /// fast enough that a client taking a byte now and then cannot hold it for ever.
+    Seconds reply{10};
+    std::size_t leastBytesPerSecond = 32 * 1024;
+    /// For the client to hang up once it has its reply.
+    Seconds hangUp{1};
+};
+
+/// One client's connection, which brings one request and takes one reply. It holds its part of the budget
+/// from the request's first byte until the reply's last has gone: the bytes that arrived, then the request
+/// while it waits for a worker and is answered, then the reply. Each phase has a deadline of its own that no
+/// byte renews: the head must be in soon after the connection, the rest of the request soon after that, and
+/// the reply must go at a least rate.
+class Connection {
+public:
+    using Clock = std::chrono::steady_clock;
+    enum class Phase { Arriving, Answering, Replying, HangingUp };
+    /// What the watcher does next.
+    enum class Step { Wait, Dispatch, Reply, Close };
+
+    Connection(std::uint64_t id, Descriptor socket, std::string peer, Budget& budget,
+               const ClientAddress& addresses, RequestLimits limits, const Deadlines& deadlines);
+
+    std::uint64_t id() const { return id_; }
+    int socket() const { return socket_.number(); }
+    /// The address at the other end, as `ClientAddress::ofPeer` names it.
+    const std::string& peer() const { return peer_; }
+    Phase phase() const { return phase_; }
+    Clock::time_point deadline() const { return deadline_; }
+    const Charge& charge() const { return charge_; }
+
+    /// Reads what has come. `Reply` means that the request was refused, and its reply is under way.
+    Step receive();
+    /// The whole request, with the address of the client it is for; it stays charged while it is answered.
+    Request takeRequest();
+    void startReply(std::string reply);
+    /// Sends what it can; `Close` means that the connection is done with, or broken.
+    Step send();
+    /// Reads and drops what comes after the reply; `Close` when the client has hung up.
+    Step drain();
+
+private:
+    void chargeArrival();
+
+    std::uint64_t id_;
+    Descriptor socket_;
+    std::string peer_;
+    const ClientAddress& addresses_;
+    const Deadlines& deadlines_;
+    Arrival arrival_;
+    Charge charge_;
+    Clock::time_point start_ = Clock::now();
+    Clock::time_point deadline_;
+    Phase phase_ = Phase::Arriving;
+    std::string reply_;
+    std::size_t sent_ = 0;
+};
+
+} // namespace sudoku::server
