@@ -7,7 +7,8 @@
 namespace sudoku::server {
 namespace {
 
-constexpr std::size_t readSize = 16 * 1024;
+constexpr std::size_t readSize = 64 * 1024;
+constexpr int mostReadsAtOnce = 2;
 
 Connection::Clock::duration later(Deadlines::Seconds seconds) {
     return std::chrono::duration_cast<Connection::Clock::duration>(seconds);
@@ -35,7 +36,17 @@ Connection::Connection(std::uint64_t id, Descriptor socket, std::string peer, Bu
       deadline_(start_ + later(deadlines.head)) {}
 
 Connection::Step Connection::receive() {
-    std::array<char, readSize> bytes{};
+    // A request is taken in as whole as the system has it, so that few lie half read in the budget.
+    for (int reads = 0; reads < mostReadsAtOnce; ++reads) {
+        if (const std::optional<Step> step = receiveOnce())
+            return *step;
+    }
+    return Step::Wait;
+}
+
+std::optional<Connection::Step> Connection::receiveOnce() {
+    // Filled by each read before it is used, and too big to clear for every one.
+    thread_local std::array<char, readSize> bytes;
     const ssize_t count = ::recv(socket_.number(), bytes.data(), bytes.size(), 0);
     if (count < 0 && (errno == EAGAIN || errno == EINTR))
         return Step::Wait;
@@ -48,12 +59,13 @@ Connection::Step Connection::receive() {
     case Arrival::State::Whole: return Step::Dispatch;
     case Arrival::State::Partial: break;
     }
+    deadline_ = start_ + later(arrival_.hasHead() ? deadlines_.request : deadlines_.head);
     if (arrival_.takeContinueRequest()) {
         constexpr std::string_view goOn = "HTTP/1.1 100 Continue\r\n\r\n";
         ::send(socket_.number(), goOn.data(), goOn.size(), MSG_NOSIGNAL);
+        return Step::Wait;
     }
-    deadline_ = start_ + later(arrival_.hasHead() ? deadlines_.request : deadlines_.head);
-    return Step::Wait;
+    return static_cast<std::size_t>(count) < readSize ? std::optional(Step::Wait) : std::nullopt;
 }
 
 /// A proxy's connection is charged to the client it speaks for as soon as its head says who that is.

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace sudoku::server {
@@ -48,6 +49,9 @@ public:
     Phase phase() const { return phase_; }
     Clock::time_point deadline() const { return deadline_; }
     const Charge& charge() const { return charge_; }
+    /// Whether it came from an address that held many connections already.
+    bool isCrowded() const { return isCrowded_; }
+    void markCrowded() { isCrowded_ = true; }
 
     /// Reads what has come. `Reply` means that the request was refused, and its reply is under way.
     Step receive();
@@ -60,6 +64,8 @@ public:
     Step drain();
 
 private:
+    /// Nothing when there may be more to read at once.
+    std::optional<Step> receiveOnce();
     void chargeArrival();
 
     std::uint64_t id_;
@@ -74,6 +80,7 @@ private:
     Phase phase_ = Phase::Arriving;
     std::string reply_;
     std::size_t sent_ = 0;
+    bool isCrowded_ = false;
 };
 
 } // namespace sudoku::server

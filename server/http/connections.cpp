@@ -17,7 +17,10 @@ using namespace std::chrono_literals;
 constexpr auto sweepTime = 250ms;
 /// Out of descriptors, the watcher waits this long before it tries to accept again.
 constexpr auto restTime = 100ms;
-constexpr std::size_t mostAcceptedAtOnce = 64;
+constexpr std::size_t mostAcceptedAtOnce = 1024;
+/// An address with this many connections is a crowd, or many players behind one router.
+constexpr int crowdedAt = 4;
+constexpr std::size_t crowdServedAtOnce = 64;
 /// Memory that the requests let go is handed back to the system once they held at least this much.
 constexpr std::size_t trimmedAbove = std::size_t{16} << 20;
 
@@ -25,7 +28,8 @@ constexpr std::size_t trimmedAbove = std::size_t{16} << 20;
 constexpr std::uint64_t listeningId = 0;
 constexpr std::uint64_t stopId = 1;
 constexpr std::uint64_t repliesId = 2;
-constexpr std::uint64_t firstConnectionId = 3;
+constexpr std::uint64_t crowdId = 3;
+constexpr std::uint64_t firstConnectionId = 4;
 
 /// Each connection costs a descriptor; the rest are left to the database, the logs and the handlers.
 std::size_t mostConnections() {
@@ -43,6 +47,7 @@ Connections::Connections(int listening, Service service, const ClientAddress& cl
       busy_(std::move(service.busy)),
       workOf_(std::move(service.workOf)),
       poller_(::epoll_create1(EPOLL_CLOEXEC)),
+      crowdPoller_(::epoll_create1(EPOLL_CLOEXEC)),
       stopEvent_(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
       mostConnections_(mostConnections()),
       nextId_(firstConnectionId),
@@ -53,6 +58,7 @@ Connections::Connections(int listening, Service service, const ClientAddress& cl
     watch(listening_, listeningId, EPOLLIN, true);
     watch(stopEvent_.number(), stopId, EPOLLIN, true);
     watch(outbox_.event(), repliesId, EPOLLIN, true);
+    watch(crowdPoller_.number(), crowdId, EPOLLIN, true);
 }
 
 Connections::~Connections() {
@@ -84,6 +90,8 @@ void Connections::run() {
                 acceptClients();
             else if (id == repliesId)
                 collectReplies();
+            else if (id == crowdId)
+                serveCrowd();
             else if (const auto found = connections_.find(id); found != connections_.end())
                 serve(*found->second, events[index].events);
         }
@@ -99,6 +107,15 @@ void Connections::run() {
             dropLate();
             nextSweep = now + sweepTime;
         }
+    }
+}
+
+void Connections::serveCrowd() {
+    std::array<epoll_event, crowdServedAtOnce> events{};
+    const int count = ::epoll_wait(crowdPoller_.number(), events.data(), events.size(), 0);
+    for (int index = 0; index < count; ++index) {
+        if (const auto found = connections_.find(events[index].data.u64); found != connections_.end())
+            serve(*found->second, events[index].events);
     }
 }
 
@@ -132,16 +149,20 @@ void Connections::rest(Clock::time_point until) {
 
 void Connections::admit(Descriptor socket, std::string peer) {
     // A proxy speaks for many, so its connections count for nobody.
+    int held = 0;
     if (!addresses_.isProxy(peer)) {
-        int& held = perAddress_[ClientAddress::counted(peer)];
-        if (held >= limits_.perAddress)
+        int& count = perAddress_[ClientAddress::counted(peer)];
+        if (count >= limits_.perAddress)
             return; // Closed at once, before it costs anything.
-        ++held;
+        held = count++;
     }
     const std::uint64_t id = nextId_++;
-    watch(socket.number(), id, EPOLLIN, true);
-    connections_[id] = std::make_unique<Connection>(id, std::move(socket), std::move(peer), budget_,
-                                                    addresses_, limits_.request, limits_.deadlines);
+    auto connection = std::make_unique<Connection>(id, std::move(socket), std::move(peer), budget_,
+                                                   addresses_, limits_.request, limits_.deadlines);
+    if (held >= crowdedAt)
+        connection->markCrowded();
+    watch(*connection, EPOLLIN, true);
+    connections_[id] = std::move(connection);
 }
 
 void Connections::serve(Connection& connection, unsigned events) {
@@ -153,7 +174,7 @@ void Connections::serve(Connection& connection, unsigned events) {
         case Step::Close: return close(connection.id());
         case Step::Reply:
             // Sent: now it only waits for the client to hang up.
-            return watch(connection.socket(), connection.id(), EPOLLIN);
+            return watch(connection, EPOLLIN);
         default: return;
         }
     case Connection::Phase::HangingUp:
@@ -172,7 +193,7 @@ void Connections::receive(Connection& connection) {
     switch (connection.receive()) {
     case Connection::Step::Close: return close(connection.id());
     case Connection::Step::Dispatch: return dispatch(connection);
-    case Connection::Step::Reply: return watch(connection.socket(), connection.id(), EPOLLOUT);
+    case Connection::Step::Reply: return watch(connection, EPOLLOUT);
     case Connection::Step::Wait: return;
     }
 }
@@ -190,7 +211,7 @@ void Connections::dispatch(Connection& connection) {
         return startReply(connection, bytesOf(busy_(job.request)));
     answering_[connection.id()] = work;
     // Until its reply is ready, only a broken connection wakes the watcher.
-    watch(connection.socket(), connection.id(), 0);
+    watch(connection, 0);
     if (displaced) {
         if (const auto found = connections_.find(displaced->connection); found != connections_.end())
             startReply(*found->second, bytesOf(busy_(displaced->request)));
@@ -200,7 +221,7 @@ void Connections::dispatch(Connection& connection) {
 void Connections::startReply(Connection& connection, std::string reply) {
     answering_.erase(connection.id());
     connection.startReply(std::move(reply));
-    watch(connection.socket(), connection.id(), EPOLLOUT);
+    watch(connection, EPOLLOUT);
 }
 
 void Connections::collectReplies() {
@@ -271,6 +292,12 @@ Pool& Connections::poolOf(Work work) {
     case Work::Cheap: break;
     }
     return *cheap_;
+}
+
+void Connections::watch(const Connection& connection, unsigned events, bool isNew) const {
+    epoll_event event{.events = events, .data = {.u64 = connection.id()}};
+    const int poller = connection.isCrowded() ? crowdPoller_.number() : poller_.number();
+    ::epoll_ctl(poller, isNew ? EPOLL_CTL_ADD : EPOLL_CTL_MOD, connection.socket(), &event);
 }
 
 void Connections::watch(int socket, std::uint64_t id, unsigned events, bool isNew) const {

@@ -68,7 +68,9 @@ private:
     void close(std::uint64_t id);
     void rest(Clock::time_point until);
     Pool& poolOf(Work work);
+    void watch(const Connection& connection, unsigned events, bool isNew = false) const;
     void watch(int socket, std::uint64_t id, unsigned events, bool isNew = false) const;
+    void serveCrowd();
 
     int listening_;
     const ClientAddress& addresses_;
@@ -76,6 +78,9 @@ private:
     const Service::Handler busy_;
     const std::function<Work(const Request&)> workOf_;
     Descriptor poller_;
+    /// The connections of addresses that hold many, watched apart and served a few at a time, so that a
+    /// crowd that keeps the watcher busy makes everybody else wait for no more than one handful of its own.
+    Descriptor crowdPoller_;
     Descriptor stopEvent_;
     std::size_t mostConnections_;
     bool isAccepting_ = true;
