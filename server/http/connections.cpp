@@ -1,5 +1,6 @@
 #include "server/http/connections.h"
 
+#include <fmt/format.h>
 #include <malloc.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
@@ -30,6 +31,14 @@ constexpr std::uint64_t stopId = 1;
 constexpr std::uint64_t repliesId = 2;
 constexpr std::uint64_t crowdId = 3;
 constexpr std::uint64_t firstConnectionId = 4;
+
+/// What tells one request for a file from another: its path and its query.
+std::string sameAs(const Request& request) {
+    std::string key = request.path;
+    for (const auto& [name, value] : request.query)
+        key += fmt::format("&{}={}", name, value);
+    return key;
+}
 
 /// Each connection costs a descriptor; the rest are left to the database, the logs and the handlers.
 std::size_t mostConnections() {
@@ -206,15 +215,21 @@ void Connections::dispatch(Connection& connection) {
     if (budget_.isOverShare(connection.charge().address()))
         return startReply(connection, bytesOf(busy_(job.request)));
     const Work work = workOf_(job.request);
-    std::optional<Job> displaced;
+    if (work == Work::Making)
+        job.sameAs = sameAs(job.request);
+    std::optional<Pool::Displaced> displaced;
     if (!poolOf(work).add(job, displaced))
         return startReply(connection, bytesOf(busy_(job.request)));
     answering_[connection.id()] = work;
     // Until its reply is ready, only a broken connection wakes the watcher.
     watch(connection, 0);
-    if (displaced) {
-        if (const auto found = connections_.find(displaced->connection); found != connections_.end())
-            startReply(*found->second, bytesOf(busy_(displaced->request)));
+    if (!displaced)
+        return;
+    displaced->followers.push_back(displaced->job.connection);
+    const std::string busy = bytesOf(busy_(displaced->job.request));
+    for (const std::uint64_t id : displaced->followers) {
+        if (const auto found = connections_.find(id); found != connections_.end())
+            startReply(*found->second, busy);
     }
 }
 

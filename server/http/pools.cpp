@@ -98,12 +98,13 @@ std::optional<Job> FairQueue::take() {
     return job;
 }
 
-void FairQueue::cancel(std::uint64_t connection) {
+std::optional<Job> FairQueue::cancel(std::uint64_t connection) {
     for (auto network = networks_.begin(); network != networks_.end(); ++network) {
         for (auto line = network->lines.begin(); line != network->lines.end(); ++line) {
             const auto job = std::ranges::find(line->jobs, connection, &Job::connection);
             if (job == line->jobs.end())
                 continue;
+            Job cancelled = std::move(*job);
             line->jobs.erase(job);
             --network->waiting;
             --waiting_;
@@ -111,9 +112,10 @@ void FairQueue::cancel(std::uint64_t connection) {
                 network->lines.erase(line);
             if (network->lines.empty())
                 networks_.erase(network);
-            return;
+            return cancelled;
         }
     }
+    return std::nullopt;
 }
 
 Outbox::Outbox() : event_(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
@@ -142,10 +144,23 @@ Pool::~Pool() {
     wake_.notify_all();
 }
 
-bool Pool::add(Job& job, std::optional<Job>& displaced) {
+bool Pool::add(Job& job, std::optional<Displaced>& displaced) {
     const std::scoped_lock lock(mutex_);
-    if (!queue_.add(job, displaced))
+    const std::string key = job.sameAs;
+    if (const auto same = followers_.find(key); !key.empty() && same != followers_.end()) {
+        same->second.push_back(job.connection);
+        return true;
+    }
+    std::optional<Job> pushedOut;
+    if (!queue_.add(job, pushedOut))
         return false;
+    if (!key.empty())
+        followers_[key];
+    if (pushedOut) {
+        displaced = Displaced{.job = std::move(*pushedOut)};
+        if (auto node = followers_.extract(displaced->job.sameAs))
+            displaced->followers = std::move(node.mapped());
+    }
     if (idle_ == 0 && threads_.size() < most_)
         threads_.emplace_back([this] { work(); });
     else
@@ -155,7 +170,22 @@ bool Pool::add(Job& job, std::optional<Job>& displaced) {
 
 void Pool::cancel(std::uint64_t connection) {
     const std::scoped_lock lock(mutex_);
-    queue_.cancel(connection);
+    for (auto& [key, waiting] : followers_) {
+        if (std::erase(waiting, connection) > 0)
+            return;
+    }
+    std::optional<Job> job = queue_.cancel(connection);
+    if (!job || job->sameAs.empty())
+        return;
+    // Those who wait for the same answer keep its place, though the one who asked first has gone.
+    std::vector<std::uint64_t>& waiting = followers_.at(job->sameAs);
+    if (waiting.empty()) {
+        followers_.erase(job->sameAs);
+        return;
+    }
+    job->connection = waiting.front();
+    waiting.erase(waiting.begin());
+    queue_.putBack(std::move(*job));
 }
 
 void Pool::work() {
@@ -166,14 +196,22 @@ void Pool::work() {
         --idle_;
         if (stopping_)
             return;
-        std::optional<Job> job = queue_.take();
-        lock.unlock();
-        const std::uint64_t connection = job->connection;
-        std::string reply = bytesOf(answer_(job->request));
-        job.reset();
-        outbox_.put({connection, std::move(reply)});
-        lock.lock();
+        answer(std::move(*queue_.take()), lock);
     }
+}
+
+void Pool::answer(Job job, std::unique_lock<std::mutex>& lock) {
+    lock.unlock();
+    std::string reply = bytesOf(answer_(job.request));
+    lock.lock();
+    std::vector<std::uint64_t> askers{job.connection};
+    if (auto node = followers_.extract(job.sameAs))
+        askers.insert(askers.end(), node.mapped().begin(), node.mapped().end());
+    lock.unlock();
+    job = {};
+    for (std::size_t index = 0; index < askers.size(); ++index)
+        outbox_.put({askers[index], index + 1 < askers.size() ? reply : std::move(reply)});
+    lock.lock();
 }
 
 } // namespace sudoku::server

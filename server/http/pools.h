@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -21,6 +22,8 @@ struct Job {
     Request request;
     /// The client's network, as `ClientAddress` names it; the client is the request's address.
     std::string network;
+    /// Jobs with the same key, when it is not empty, have the same answer, and only the first is worked.
+    std::string sameAs;
 };
 
 /// The requests that wait for one pool, taken in turn by network and, within a network, by client: so a
@@ -36,8 +39,10 @@ public:
     /// goes to `displaced`.
     bool add(Job& job, std::optional<Job>& displaced);
     std::optional<Job> take();
-    /// Forgets the connection's job, if it still waits.
-    void cancel(std::uint64_t connection);
+    /// Takes the connection's job out, if it still waits.
+    std::optional<Job> cancel(std::uint64_t connection);
+    /// Puts back a job that was taken out, at the end of its client's line, beyond the bound.
+    void putBack(Job job) { push(std::move(job)); }
 
 private:
     struct Line {
@@ -85,12 +90,20 @@ public:
     /// Waits for the jobs under way; those still waiting are dropped.
     ~Pool();
 
-    /// See FairQueue::add.
-    bool add(Job& job, std::optional<Job>& displaced);
+    /// A job that gave way to another, and the connections that waited for the same answer.
+    struct Displaced {
+        Job job;
+        std::vector<std::uint64_t> followers;
+    };
+
+    /// See FairQueue::add. A job that has the same answer as one waiting or under way takes no place, and
+    /// is answered with it.
+    bool add(Job& job, std::optional<Displaced>& displaced);
     void cancel(std::uint64_t connection);
 
 private:
     void work();
+    void answer(Job job, std::unique_lock<std::mutex>& lock);
 
     const Service::Handler answer_;
     const std::size_t most_;
@@ -98,6 +111,8 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     FairQueue queue_;
+    /// For the key of each job waiting or under way, the other connections that wait for its answer.
+    std::map<std::string, std::vector<std::uint64_t>> followers_;
     std::size_t idle_ = 0;
     bool stopping_ = false;
     // Last, so that the threads end before what they use.

@@ -2,6 +2,7 @@
 #include "server/http/listener.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -18,7 +19,8 @@ namespace {
 using namespace std::chrono_literals;
 
 /// A listener whose handler says the path back; "/slow" waits until it is let go, on a costly worker unless
-/// its query says "cheap", and "/huge" is answered with 32 MB.
+/// its query says "cheap"; "/make" waits too, on a worker for making files; and "/huge" is answered with 32
+/// MB.
 class ListenerTest : public testing::Test {
 protected:
     Service service() {
@@ -26,7 +28,9 @@ protected:
                     [this](const Request& request) {
                         if (request.path == "/huge")
                             return Reply{.body = std::string(std::size_t{32} << 20, 'h')};
-                        if (request.path == "/slow") {
+                        if (request.path == "/make")
+                            ++made;
+                        if (request.path == "/slow" || request.path == "/make") {
                             if (!isSlowStarted.exchange(true))
                                 slowStarted.set_value();
                             ++slowRunning;
@@ -36,6 +40,8 @@ protected:
                     },
                 .workOf =
                     [](const Request& request) {
+                        if (request.path == "/make")
+                            return Work::Making;
                         return request.path == "/slow" && !request.query.contains("cheap") ? Work::Hashing
                                                                                            : Work::Cheap;
                     },
@@ -60,6 +66,7 @@ protected:
 
     std::atomic<bool> isSlowStarted = false;
     std::atomic<int> slowRunning = 0;
+    std::atomic<int> made = 0;
     std::promise<void> slowStarted;
     std::promise<void> release;
     std::shared_future<void> slowReleased = release.get_future().share();
@@ -228,6 +235,37 @@ TEST_F(ListenerTest, NoClientsRequestsFillAQueueThatAnotherNeeds) {
     EXPECT_EQ(bodyOf(player), "/slow");
     for (const Descriptor& one : crowd)
         EXPECT_EQ(bodyOf(one), "/slow");
+}
+
+TEST_F(ListenerTest, AFileThatManyAskForIsMadeOnceAndTakesOnePlace) {
+    listen({.makingWorkers = 1, .makingWaiting = 1});
+    const auto ask = [&](const char* name, int client) {
+        return sendRaw(url(), fmt::format("GET /make?name={} HTTP/1.1\r\nHost: x\r\n\r\n", name),
+                       fmt::format("127.0.{}.1", client).c_str());
+    };
+    std::vector<Descriptor> first;
+    first.push_back(ask("a", 1));
+    ASSERT_TRUE(becomes([&] { return slowRunning == 1; }));
+    for (int client = 2; client <= 10; ++client)
+        first.push_back(ask("a", client));
+    std::optional<Descriptor> leader = ask("b", 11);
+    std::this_thread::sleep_for(50ms);
+    std::vector<Descriptor> second;
+    for (int client = 12; client <= 13; ++client)
+        second.push_back(ask("b", client));
+    std::this_thread::sleep_for(50ms);
+    // The one who asked for "b" first goes, with a reset that the server sees; the others keep its place.
+    const linger reset{.l_onoff = 1, .l_linger = 0};
+    ::setsockopt(leader->number(), SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+    leader.reset();
+    std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(bodyOf(ask("c", 14)), "busy");
+    letSlowGo();
+    for (const Descriptor& one : first)
+        EXPECT_EQ(bodyOf(one), "/make");
+    for (const Descriptor& one : second)
+        EXPECT_EQ(bodyOf(one), "/make");
+    EXPECT_EQ(made, 2);
 }
 
 TEST_F(ListenerTest, AReplyMustGoAtALeastRateHoweverOftenItsClientTakesAByte) {
