@@ -94,6 +94,7 @@ Arrival::State Arrival::add(std::string_view bytes) {
     if (bodyStart_) {
         // Whatever comes after the body is never read.
         const std::size_t wanted = *bodyStart_ + bodyLength_;
+        isFollowed_ = isFollowed_ || bytes_.size() + bytes.size() > wanted;
         if (bytes_.size() < wanted)
             bytes_.append(bytes.substr(0, wanted - bytes_.size()));
         return state();
@@ -108,6 +109,11 @@ Arrival::State Arrival::add(std::string_view bytes) {
         // Held to its length at once, so that it never grows by doubling.
         bytes_.reserve(*bodyStart_ + bodyLength_);
     return read;
+}
+
+bool Arrival::asksToKeepAlive() const {
+    return keepsAlive_ && !closes_ && !isFollowed_ && bodyStart_ &&
+           bytes_.size() == *bodyStart_ + bodyLength_;
 }
 
 bool Arrival::takeContinueRequest() {
@@ -157,6 +163,12 @@ Arrival::State Arrival::readHead(std::string_view head) {
         }
         if (sameName(name, "host"))
             ++hosts;
+        if (sameName(name, "connection")) {
+            for (const std::string& option : splitText(value, ",")) {
+                keepsAlive_ = keepsAlive_ || sameName(trimmed(option), "keep-alive");
+                closes_ = closes_ || sameName(trimmed(option), "close");
+            }
+        }
         if (sameName(name, "expect") && sameName(value, "100-continue"))
             expectsContinue_ = true;
         if (sameName(name, "x-forwarded-for")) {

@@ -35,6 +35,9 @@ public:
     HttpCode refusal() const { return refusal_; }
     /// Whether the client waits for a word before it sends its body; true once.
     bool takeContinueRequest();
+    /// Whether the client asked to keep the connection for another request, and sent nothing after this one:
+    /// requests sent ahead are not taken. Before `take`.
+    bool asksToKeepAlive() const;
     /// The entries of every X-Forwarded-For line, in order.
     const std::vector<std::string>& forwarded() const { return forwarded_; }
     /// The request, once it is whole, with its address left empty; the bytes are let go.
@@ -51,6 +54,9 @@ private:
     std::optional<std::size_t> bodyStart_;
     std::size_t bodyLength_ = 0;
     bool expectsContinue_ = false;
+    bool keepsAlive_ = false;
+    bool closes_ = false;
+    bool isFollowed_ = false;
     HttpCode refusal_ = HttpCode::BadRequest;
     Request request_;
     std::vector<std::string> forwarded_;

@@ -9,6 +9,8 @@ namespace {
 
 constexpr std::size_t readSize = 64 * 1024;
 constexpr int mostReadsAtOnce = 2;
+/// Requests that one connection may bring; it is closed after the last.
+constexpr int mostRequests = 100;
 
 Connection::Clock::duration later(Deadlines::Seconds seconds) {
     return std::chrono::duration_cast<Connection::Clock::duration>(seconds);
@@ -31,6 +33,7 @@ Connection::Connection(std::uint64_t id, Descriptor socket, std::string peer, Bu
       peer_(std::move(peer)),
       addresses_(addresses),
       deadlines_(deadlines),
+      limits_(limits),
       arrival_(limits),
       charge_(budget, ClientAddress::counted(peer_), addresses.networkOf(ClientAddress::counted(peer_))),
       deadline_(start_ + later(deadlines.head)) {}
@@ -80,6 +83,7 @@ void Connection::chargeArrival() {
 
 Request Connection::takeRequest() {
     std::vector<std::string> forwarded = arrival_.forwarded();
+    wantsAnother_ = arrival_.asksToKeepAlive() && answered_ + 1 < mostRequests;
     Request request = arrival_.take();
     request.address = addresses_.ofRequest(peer_, forwarded);
     arrival_ = Arrival();
@@ -88,7 +92,8 @@ Request Connection::takeRequest() {
     return request;
 }
 
-void Connection::startReply(std::string reply) {
+void Connection::startReply(std::string reply, bool keepsAlive) {
+    keepsAlive_ = keepsAlive;
     phase_ = Phase::Replying;
     reply_ = std::move(reply);
     sent_ = 0;
@@ -107,11 +112,21 @@ Connection::Step Connection::send() {
     sent_ += static_cast<std::size_t>(sent);
     if (sent_ < reply_.size())
         return Step::Wait;
+    std::string().swap(reply_);
+    charge_.set(0);
+    if (keepsAlive_) {
+        // The next request is bounded as the first was, from now; waiting for it counts as waiting for its
+        // head.
+        ++answered_;
+        arrival_ = Arrival(limits_);
+        phase_ = Phase::Arriving;
+        start_ = Clock::now();
+        deadline_ = start_ + later(deadlines_.head);
+        return Step::Reply;
+    }
     // Closing with input unread would reset the connection, and the client of a refused request might never
     // see why: so the server stops writing and waits a little for the client to hang up.
     ::shutdown(socket_.number(), SHUT_WR);
-    std::string().swap(reply_);
-    charge_.set(0);
     phase_ = Phase::HangingUp;
     deadline_ = Clock::now() + later(deadlines_.hangUp);
     return Step::Reply;

@@ -27,11 +27,12 @@ struct Deadlines {
     Seconds hangUp{1};
 };
 
-/// One client's connection, which brings one request and takes one reply. It holds its part of the budget
-/// from the request's first byte until the reply's last has gone: the bytes that arrived, then the request
-/// while it waits for a worker and is answered, then the reply. Each phase has a deadline of its own that no
-/// byte renews: the head must be in soon after the connection, the rest of the request soon after that, and
-/// the reply must go at a least rate.
+/// One client's connection, which brings a request and takes its reply, and then another if the client asked
+/// to keep it and the server has room: each request is bounded as the first is. It holds its part of the
+/// budget from the request's first byte until the reply's last has gone: the bytes that arrived, then the
+/// request while it waits for a worker and is answered, then the reply. Each phase has a deadline of its own
+/// that no byte renews: the head must be in soon after the connection, the rest of the request soon after
+/// that, and the reply must go at a least rate.
 class Connection {
 public:
     using Clock = std::chrono::steady_clock;
@@ -57,8 +58,12 @@ public:
     Step receive();
     /// The whole request, with the address of the client it is for; it stays charged while it is answered.
     Request takeRequest();
-    void startReply(std::string reply);
-    /// Sends what it can; `Close` means that the connection is done with, or broken.
+    /// Whether its client asked to keep it for another request, and may.
+    bool wantsAnother() const { return wantsAnother_; }
+    /// When it `keepsAlive`, the connection waits for the next request once this has gone.
+    void startReply(std::string reply, bool keepsAlive = false);
+    /// Sends what it can; `Close` means that the connection is broken, `Reply` that the reply has gone and
+    /// the connection waits for input: the next request, or the client's hanging up.
     Step send();
     /// Reads and drops what comes after the reply; `Close` when the client has hung up.
     Step drain();
@@ -73,6 +78,7 @@ private:
     std::string peer_;
     const ClientAddress& addresses_;
     const Deadlines& deadlines_;
+    const RequestLimits limits_;
     Arrival arrival_;
     Charge charge_;
     Clock::time_point start_ = Clock::now();
@@ -81,6 +87,9 @@ private:
     std::string reply_;
     std::size_t sent_ = 0;
     bool isCrowded_ = false;
+    bool wantsAnother_ = false;
+    bool keepsAlive_ = false;
+    int answered_ = 0;
 };
 
 } // namespace sudoku::server

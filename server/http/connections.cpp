@@ -217,6 +217,9 @@ void Connections::dispatch(Connection& connection) {
     const Work work = workOf_(job.request);
     if (work == Work::Making)
         job.sameAs = sameAs(job.request);
+    // Kept connections cost descriptors that a crowd might need, so only while there are plenty.
+    job.keepsAlive =
+        job.sameAs.empty() && connection.wantsAnother() && connections_.size() < mostConnections_ / 2;
     std::optional<Pool::Displaced> displaced;
     if (!poolOf(work).add(job, displaced))
         return startReply(connection, bytesOf(busy_(job.request)));
@@ -233,16 +236,16 @@ void Connections::dispatch(Connection& connection) {
     }
 }
 
-void Connections::startReply(Connection& connection, std::string reply) {
+void Connections::startReply(Connection& connection, std::string reply, bool keepsAlive) {
     answering_.erase(connection.id());
-    connection.startReply(std::move(reply));
+    connection.startReply(std::move(reply), keepsAlive);
     watch(connection, EPOLLOUT);
 }
 
 void Connections::collectReplies() {
-    for (auto& [id, reply] : outbox_.takeAll()) {
+    for (auto& [id, reply, keepsAlive] : outbox_.takeAll()) {
         if (const auto found = connections_.find(id); found != connections_.end())
-            startReply(*found->second, std::move(reply));
+            startReply(*found->second, std::move(reply), keepsAlive);
     }
 }
 

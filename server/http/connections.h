@@ -19,7 +19,7 @@
 namespace sudoku::server {
 
 /// The open connections of a listening socket, watched together by the one thread that calls `run`: it
-/// accepts them, waits on them all at once and keeps their deadlines. Each brings one request, which is
+/// accepts them, waits on them all at once and keeps their deadlines. Each brings a request, which is
 /// gathered whole and read before a worker of its pool answers it, and the watcher then sends the reply. An
 /// address that holds too many connections gets no more; every pool's queue is bounded and shared fairly
 /// between networks and clients; and when the requests under way hold more memory than the server gives
@@ -60,7 +60,7 @@ private:
     void serve(Connection& connection, unsigned events);
     void receive(Connection& connection);
     void dispatch(Connection& connection);
-    void startReply(Connection& connection, std::string reply);
+    void startReply(Connection& connection, std::string reply, bool keepsAlive = false);
     void collectReplies();
     void dropLate();
     void keepToBudget();

@@ -29,10 +29,10 @@ auto findIn(Items& items, const std::string& name, Key key) {
 
 } // namespace
 
-std::string bytesOf(const Reply& reply) {
-    return fmt::format(
-        "HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
-        static_cast<int>(reply.code), reasonOf(reply.code), reply.contentType, reply.body.size(), reply.body);
+std::string bytesOf(const Reply& reply, bool keepsAlive) {
+    return fmt::format("HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\nConnection: {}\r\n\r\n{}",
+                       static_cast<int>(reply.code), reasonOf(reply.code), reply.contentType,
+                       reply.body.size(), keepsAlive ? "keep-alive" : "close", reply.body);
 }
 
 bool FairQueue::add(Job& job, std::optional<Job>& displaced) {
@@ -202,15 +202,15 @@ void Pool::work() {
 
 void Pool::answer(Job job, std::unique_lock<std::mutex>& lock) {
     lock.unlock();
-    std::string reply = bytesOf(answer_(job.request));
+    std::string reply = bytesOf(answer_(job.request), job.keepsAlive);
     lock.lock();
     std::vector<std::uint64_t> askers{job.connection};
     if (auto node = followers_.extract(job.sameAs))
         askers.insert(askers.end(), node.mapped().begin(), node.mapped().end());
     lock.unlock();
-    job = {};
+    job.request = {};
     for (std::size_t index = 0; index < askers.size(); ++index)
-        outbox_.put({askers[index], index + 1 < askers.size() ? reply : std::move(reply)});
+        outbox_.put({askers[index], index + 1 < askers.size() ? reply : std::move(reply), job.keepsAlive});
     lock.lock();
 }
 

@@ -22,8 +22,11 @@ struct Job {
     Request request;
     /// The client's network, as `ClientAddress` names it; the client is the request's address.
     std::string network;
-    /// Jobs with the same key, when it is not empty, have the same answer, and only the first is worked.
+    /// Jobs with the same key, when it is not empty, have the same answer, and only the first is worked; they
+    /// never keep their connections.
     std::string sameAs;
+    /// Whether the connection stays open for another request once the reply has gone.
+    bool keepsAlive = false;
 };
 
 /// The requests that wait for one pool, taken in turn by network and, within a network, by client: so a
@@ -70,6 +73,7 @@ public:
     struct Done {
         std::uint64_t connection;
         std::string reply;
+        bool keepsAlive = false;
     };
 
     Outbox();

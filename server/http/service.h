@@ -29,7 +29,7 @@ struct Service {
     Handler busy = [](const Request&) { return Reply{HttpCode::Unavailable}; };
 };
 
-/// The bytes of a reply on the wire. Every connection carries one request, so every reply ends it.
-std::string bytesOf(const Reply& reply);
+/// The bytes of a reply on the wire, which ends its connection unless it `keepsAlive` for another request.
+std::string bytesOf(const Reply& reply, bool keepsAlive = false);
 
 } // namespace sudoku::server

@@ -3,7 +3,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -266,6 +266,48 @@ TEST_F(ListenerTest, AFileThatManyAskForIsMadeOnceAndTakesOnePlace) {
     for (const Descriptor& one : second)
         EXPECT_EQ(bodyOf(one), "/make");
     EXPECT_EQ(made, 2);
+}
+
+/// One reply off a connection that stays open: its head and as much body as its Content-Length says.
+std::string nextReply(const Descriptor& connection) {
+    std::string bytes;
+    std::array<char, 4096> buffer{};
+    pollfd readable{connection.number(), POLLIN, 0};
+    while (::poll(&readable, 1, 5'000) == 1) {
+        const ssize_t count = ::recv(connection.number(), buffer.data(), buffer.size(), 0);
+        if (count <= 0)
+            break;
+        bytes.append(buffer.data(), count);
+        const std::size_t end = bytes.find("\r\n\r\n");
+        const std::size_t length = bytes.find("Content-Length: ");
+        if (end != std::string::npos && length < end &&
+            bytes.size() >= end + 4 + std::stoul(bytes.substr(length + 16)))
+            break;
+    }
+    return bytes;
+}
+
+TEST_F(ListenerTest, AConnectionIsKeptOnlyForAClientThatAsksAndOnlySoLongAsAHeadMayTake) {
+    listen({.deadlines = {.head = Deadlines::Seconds(0.5)}});
+    const std::string kept = "GET /kept HTTP/1.1\r\nHost: x\r\nConnection: keep-alive\r\n\r\n";
+    const Descriptor connection = sendRaw(url(), kept);
+    for (int count = 0; count < 3; ++count) {
+        const std::string reply = nextReply(connection);
+        EXPECT_THAT(reply, testing::HasSubstr("Connection: keep-alive\r\n")) << count;
+        EXPECT_TRUE(reply.ends_with("\r\n\r\n/kept")) << count;
+        ::send(connection.number(), kept.data(), kept.size(), MSG_NOSIGNAL);
+    }
+    EXPECT_TRUE(nextReply(connection).ends_with("/kept"));
+    EXPECT_TRUE(isDroppedWithin(connection, 2s)) << "an idle connection goes when a head would be late";
+
+    // Without asking, with a request sent ahead, or asking to close, the reply ends the connection.
+    for (const std::string& request :
+         {std::string("GET /plain HTTP/1.1\r\nHost: x\r\n\r\n"), kept + kept,
+          std::string("GET /plain HTTP/1.1\r\nHost: x\r\nConnection: keep-alive, close\r\n\r\n")}) {
+        const Descriptor once = sendRaw(url(), request);
+        EXPECT_THAT(nextReply(once), testing::HasSubstr("Connection: close\r\n")) << request;
+        EXPECT_TRUE(isDroppedWithin(once, 2s)) << request;
+    }
 }
 
 TEST_F(ListenerTest, AReplyMustGoAtALeastRateHoweverOftenItsClientTakesAByte) {
