@@ -54,7 +54,8 @@ void Budget::take(const std::string& address, const std::string& network, std::s
     held_ -= bytes;
     const auto lessen = [bytes](auto& counts, const std::string& key) {
         const auto found = counts.find(key);
-        if ((found->second -= bytes) == 0)
+        found->second -= bytes;
+        if (found->second == 0)
             counts.erase(found);
     };
     lessen(byAddress_, address);

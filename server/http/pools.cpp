@@ -209,8 +209,12 @@ void Pool::answer(Job job, std::unique_lock<std::mutex>& lock) {
         askers.insert(askers.end(), node.mapped().begin(), node.mapped().end());
     lock.unlock();
     job.request = {};
-    for (std::size_t index = 0; index < askers.size(); ++index)
-        outbox_.put({askers[index], index + 1 < askers.size() ? reply : std::move(reply), job.keepsAlive});
+    // The last asker takes the reply itself, and each before it a copy.
+    const std::uint64_t last = askers.back();
+    askers.pop_back();
+    for (const std::uint64_t asker : askers)
+        outbox_.put({asker, reply, job.keepsAlive});
+    outbox_.put({last, std::move(reply), job.keepsAlive});
     lock.lock();
 }
 
