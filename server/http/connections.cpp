@@ -16,9 +16,6 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto sweepTime = 250ms;
-/// Out of descriptors, the watcher waits this long before it tries to accept again.
-constexpr auto restTime = 100ms;
-constexpr std::size_t mostAcceptedAtOnce = 1024;
 /// An address with this many connections is a crowd, or many players behind one router.
 constexpr int crowdedAt = 4;
 constexpr std::size_t crowdServedAtOnce = 64;
@@ -26,7 +23,7 @@ constexpr std::size_t crowdServedAtOnce = 64;
 constexpr std::size_t trimmedAbove = std::size_t{16} << 20;
 
 // The watcher's own events; the connections' numbers come after them.
-constexpr std::uint64_t listeningId = 0;
+constexpr std::uint64_t newcomersId = 0;
 constexpr std::uint64_t stopId = 1;
 constexpr std::uint64_t repliesId = 2;
 constexpr std::uint64_t crowdId = 3;
@@ -50,8 +47,7 @@ std::size_t mostConnections() {
 } // namespace
 
 Connections::Connections(int listening, Service service, const ClientAddress& clients, Limits limits)
-    : listening_(listening),
-      addresses_(clients),
+    : addresses_(clients),
       limits_(limits),
       busy_(std::move(service.busy)),
       workOf_(std::move(service.workOf)),
@@ -59,12 +55,13 @@ Connections::Connections(int listening, Service service, const ClientAddress& cl
       crowdPoller_(::epoll_create1(EPOLL_CLOEXEC)),
       stopEvent_(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
       mostConnections_(mostConnections()),
+      acceptor_(listening, clients, limits.perAddress, mostConnections_),
       nextId_(firstConnectionId),
       budget_(limits.bufferedBytes),
       cheap_(std::make_unique<Pool>(service.answer, limits.cheapWorkers, limits.cheapWaiting, outbox_)),
       hashing_(std::make_unique<Pool>(service.answer, limits.costlyWorkers, limits.costlyWaiting, outbox_)),
       making_(std::make_unique<Pool>(service.answer, limits.makingWorkers, limits.makingWaiting, outbox_)) {
-    watch(listening_, listeningId, EPOLLIN, true);
+    watch(acceptor_.event(), newcomersId, EPOLLIN, true);
     watch(stopEvent_.number(), stopId, EPOLLIN, true);
     watch(outbox_.event(), repliesId, EPOLLIN, true);
     watch(crowdPoller_.number(), crowdId, EPOLLIN, true);
@@ -86,17 +83,16 @@ void Connections::run() {
     auto nextSweep = Clock::now() + sweepTime;
     while (true) {
         // With nobody connected there is nothing to sweep: a game's own server sleeps until its player asks.
-        const auto next = isAccepting_ ? nextSweep : std::min(nextSweep, restingUntil_);
-        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(next - Clock::now());
-        const bool isIdle = connections_.empty() && isAccepting_;
+        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(nextSweep - Clock::now());
+        const bool isIdle = connections_.empty();
         const int count = ::epoll_wait(poller_.number(), events.data(), events.size(),
                                        isIdle ? -1 : static_cast<int>(std::max(wait, 0ms).count()));
         for (int index = 0; index < count; ++index) {
             const std::uint64_t id = events[index].data.u64;
             if (id == stopId)
                 return;
-            if (id == listeningId)
-                acceptClients();
+            if (id == newcomersId)
+                admitNewcomers();
             else if (id == repliesId)
                 collectReplies();
             else if (id == crowdId)
@@ -108,10 +104,6 @@ void Connections::run() {
             keepToBudget();
         giveBackMemory();
         const auto now = Clock::now();
-        if (!isAccepting_ && now >= restingUntil_ && connections_.size() < mostConnections_) {
-            watch(listening_, listeningId, EPOLLIN);
-            isAccepting_ = true;
-        }
         if (now >= nextSweep) {
             dropLate();
             nextSweep = now + sweepTime;
@@ -128,50 +120,17 @@ void Connections::serveCrowd() {
     }
 }
 
-void Connections::acceptClients() {
-    for (std::size_t accepted = 0; accepted < mostAcceptedAtOnce; ++accepted) {
-        if (connections_.size() >= mostConnections_) {
-            // The rest wait in the socket's queue until a connection ends.
-            rest(Clock::time_point::max());
-            return;
-        }
-        sockaddr_storage address{};
-        socklen_t size = sizeof address;
-        Descriptor socket(::accept4(listening_, reinterpret_cast<sockaddr*>(&address), &size,
-                                    SOCK_CLOEXEC | SOCK_NONBLOCK));
-        if (!socket.isOpen()) {
-            // Without a descriptor to spare, the connection stays in the queue and the socket stays readable:
-            // trying again at once would only spin.
-            if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM)
-                rest(Clock::now() + restTime);
-            return;
-        }
-        admit(std::move(socket), ClientAddress::ofPeer(address));
+void Connections::admitNewcomers() {
+    for (Acceptor::Newcomer& newcomer : acceptor_.take()) {
+        const std::uint64_t id = nextId_++;
+        auto connection =
+            std::make_unique<Connection>(id, std::move(newcomer.socket), std::move(newcomer.peer), budget_,
+                                         addresses_, limits_.request, limits_.deadlines);
+        if (newcomer.held >= crowdedAt)
+            connection->markCrowded();
+        watch(*connection, EPOLLIN, true);
+        connections_[id] = std::move(connection);
     }
-}
-
-void Connections::rest(Clock::time_point until) {
-    watch(listening_, listeningId, 0);
-    isAccepting_ = false;
-    restingUntil_ = until;
-}
-
-void Connections::admit(Descriptor socket, std::string peer) {
-    // A proxy speaks for many, so its connections count for nobody.
-    int held = 0;
-    if (!addresses_.isProxy(peer)) {
-        int& count = perAddress_[ClientAddress::counted(peer)];
-        if (count >= limits_.perAddress)
-            return; // Closed at once, before it costs anything.
-        held = count++;
-    }
-    const std::uint64_t id = nextId_++;
-    auto connection = std::make_unique<Connection>(id, std::move(socket), std::move(peer), budget_,
-                                                   addresses_, limits_.request, limits_.deadlines);
-    if (held >= crowdedAt)
-        connection->markCrowded();
-    watch(*connection, EPOLLIN, true);
-    connections_[id] = std::move(connection);
 }
 
 void Connections::serve(Connection& connection, unsigned events) {
@@ -290,17 +249,9 @@ void Connections::close(std::uint64_t id) {
         poolOf(waiting->second).cancel(id);
         answering_.erase(waiting);
     }
-    if (!addresses_.isProxy(connection.peer())) {
-        const std::string counted = ClientAddress::counted(connection.peer());
-        if (--perAddress_[counted] == 0)
-            perAddress_.erase(counted);
-    }
+    acceptor_.release(connection.peer());
     // Closing the descriptor takes it out of the watch, and its charge goes back to the budget.
     connections_.erase(found);
-    if (!isAccepting_ && restingUntil_ == Clock::time_point::max()) {
-        watch(listening_, listeningId, EPOLLIN);
-        isAccepting_ = true;
-    }
 }
 
 Pool& Connections::poolOf(Work work) {

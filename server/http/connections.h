@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/data/descriptor.h"
+#include "server/http/acceptor.h"
 #include "server/http/arrival.h"
 #include "server/http/budget.h"
 #include "server/http/client_address.h"
@@ -19,11 +20,11 @@
 namespace sudoku::server {
 
 /// The open connections of a listening socket, watched together by the one thread that calls `run`: it
-/// accepts them, waits on them all at once and keeps their deadlines. Each brings a request, which is
-/// gathered whole and read before a worker of its pool answers it, and the watcher then sends the reply. An
-/// address that holds too many connections gets no more; every pool's queue is bounded and shared fairly
-/// between networks and clients; and when the requests under way hold more memory than the server gives
-/// them all, the heaviest client's go first.
+/// takes them from its `Acceptor`, waits on them all at once and keeps their deadlines. Each brings a
+/// request, which is gathered whole and read before a worker of its pool answers it, and the watcher then
+/// sends the reply. An address that holds too many connections gets no more; every pool's queue is bounded
+/// and shared fairly between networks and clients; and when the requests under way hold more memory than the
+/// server gives them all, the heaviest client's go first.
 class Connections {
 public:
     struct Limits {
@@ -55,8 +56,7 @@ public:
 private:
     using Clock = Connection::Clock;
 
-    void acceptClients();
-    void admit(Descriptor socket, std::string peer);
+    void admitNewcomers();
     void serve(Connection& connection, unsigned events);
     void receive(Connection& connection);
     void dispatch(Connection& connection);
@@ -66,13 +66,11 @@ private:
     void keepToBudget();
     void giveBackMemory();
     void close(std::uint64_t id);
-    void rest(Clock::time_point until);
     Pool& poolOf(Work work);
     void watch(const Connection& connection, unsigned events, bool isNew = false) const;
     void watch(int socket, std::uint64_t id, unsigned events, bool isNew = false) const;
     void serveCrowd();
 
-    int listening_;
     const ClientAddress& addresses_;
     const Limits limits_;
     const Service::Handler busy_;
@@ -83,8 +81,7 @@ private:
     Descriptor crowdPoller_;
     Descriptor stopEvent_;
     std::size_t mostConnections_;
-    bool isAccepting_ = true;
-    Clock::time_point restingUntil_;
+    Acceptor acceptor_;
     std::uint64_t nextId_;
     Budget budget_;
     std::size_t heldAtTrim_ = 0;
@@ -93,7 +90,6 @@ private:
     std::map<std::uint64_t, std::unique_ptr<Connection>> connections_;
     /// The work that each connection waits for, while it is answered.
     std::map<std::uint64_t, Work> answering_;
-    std::map<std::string, int> perAddress_;
     std::unique_ptr<Pool> cheap_;
     std::unique_ptr<Pool> hashing_;
     std::unique_ptr<Pool> making_;
