@@ -174,7 +174,7 @@ double playersP99(const ProtocolClient& player, const std::function<void(const s
 FIGURE(BodyCrowd, "server: a player's p99 beside 4,096 unfinished 64 KB bodies", atMost(1000, "ms")) {
     allowAllDescriptors();
     const EmptyServer empty;
-    std::string head = "POST /myweb/submitfeedback.action?userid=u HTTP/1.1\r\n";
+    std::string head = "POST /myweb/submitfeedback.action?userid=u HTTP/1.1\r\nHost: x\r\n";
     for (int line = 0; line < 15; ++line)
         head += fmt::format("X-Pad-{}: {}\r\n", line, std::string(900, 'p'));
     const std::string request = head + "Content-Length: 65536\r\n\r\n" + std::string(65536 - 16, 'b');
@@ -182,6 +182,38 @@ FIGURE(BodyCrowd, "server: a player's p99 beside 4,096 unfinished 64 KB bodies",
     return playersP99(empty.client.from("127.0.0.9"), [&](const std::stop_token& stop) {
         std::vector<std::optional<Descriptor>> crowd;
         for (int index = 0; index < 64 * 64; ++index)
+            crowd.emplace_back(sendRaw(empty.server->baseUrl(), request, addressOf(index).c_str()));
+        while (!stop.stop_requested()) {
+            for (std::size_t index = 0; index < crowd.size() && !stop.stop_requested(); ++index) {
+                pollfd hangUp{crowd[index]->number(), POLLRDHUP, 0};
+                if (::poll(&hangUp, 1, 0) != 0)
+                    crowd[index].emplace(sendRaw(empty.server->baseUrl(), request, addressOf(index).c_str()));
+            }
+            std::this_thread::sleep_for(10ms);
+        }
+    });
+}
+
+/// 50 first requests for expert packs from one address, and then 40 addresses with 64 connections each,
+/// every one a whole 64 KB body that comes again as soon as it is answered or dropped.
+FIGURE(PackCrowd, "server: a player's p99 beside 50 packs being made and 2,560 whole 64 KB bodies",
+       atMost(1000, "ms")) {
+    allowAllDescriptors();
+    const EmptyServer empty;
+    const std::string request =
+        "POST /myweb/uploadstatus.action HTTP/1.1\r\nHost: x\r\nContent-Length: 65536\r\n\r\n" +
+        std::string(65536, 'b');
+    const auto addressOf = [](int index) { return fmt::format("127.0.3.{}", 1 + index / 64); };
+    std::vector<Descriptor> packs;
+    for (int number = 1; number <= 50; ++number)
+        packs.push_back(sendRaw(empty.server->baseUrl(),
+                                fmt::format("GET /myweb/upload/get.action?name=moresudoku/expert/{}.sd.zip "
+                                            "HTTP/1.1\r\nHost: x\r\n\r\n",
+                                            number),
+                                "127.0.4.1"));
+    return playersP99(empty.client.from("127.0.0.9"), [&](const std::stop_token& stop) {
+        std::vector<std::optional<Descriptor>> crowd;
+        for (int index = 0; index < 40 * 64; ++index)
             crowd.emplace_back(sendRaw(empty.server->baseUrl(), request, addressOf(index).c_str()));
         while (!stop.stop_requested()) {
             for (std::size_t index = 0; index < crowd.size() && !stop.stop_requested(); ++index) {

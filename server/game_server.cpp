@@ -28,9 +28,10 @@ struct GameServer::Parts {
             listener.emplace(
                 Endpoint{.address = context.options.address,
                          .port = context.options.port,
-                         .proxies = context.options.proxies},
+                         .proxies = context.options.proxies,
+                         .networks = context.options.networks},
                 Service{.answer = [this](const Request& request) { return route(context, request); },
-                        .isCostly = isCostly,
+                        .workOf = [this](const Request& request) { return workOf(context, request); },
                         .busy = busyReply});
         baseUrl = urlOf(context.options, listener);
     }
@@ -63,6 +64,10 @@ Reply GameServer::answer(const Request& request) {
 std::optional<std::string> GameServer::findProblem() {
     const Options& options = parts_->context.options;
     const std::optional<Listener>& listener = parts_->listener;
+    for (const std::string& proxy : options.proxies) {
+        if (!ClientAddress::isProxyName(proxy))
+            return fmt::format("cannot take {} for a proxy: it is no numeric address or range", proxy);
+    }
     if (listener && !listener->isListening())
         return fmt::format("cannot listen on {} port {}: {}", options.address, options.port,
                            listener->failure());

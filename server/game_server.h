@@ -12,7 +12,7 @@ namespace sudoku::server {
 /// The game server: accounts, rankings, the forum, daily puzzles and trophy packs over HTTP, or inside its
 /// own process. It serves from its construction to its destruction, and both are quick: the constructor only
 /// binds its socket, if it listens at all, the database opens with the first request that needs it, and the
-/// destructor cuts short whatever is under way. Until its first request it is one sleeping thread, or none.
+/// destructor cuts short whatever is under way. Until its first request it is two sleeping threads, or none.
 class GameServer {
 public:
     explicit GameServer(Options options);

@@ -60,15 +60,20 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(0, 65535))
         ->capture_default_str();
     app.add_option("--proxy", options.proxies,
-                   "Address of a proxy in front of the server, whose X-Forwarded-For names its players; "
-                   "may be given more than once")
-        ->type_name("ADDRESS");
-    app.add_option("--ipv4-network", options.ipv4NetworkBits,
-                   "Leading bits of an IPv4 address that make one network, which has a share of its own")
+                   "Address, or range such as 10.0.0.0/8, of a proxy in front of the server, whose "
+                   "X-Forwarded-For names its players; may be given more than once")
+        ->type_name("ADDRESS")
+        ->check([](const std::string& text) {
+            return sudoku::server::ClientAddress::isProxyName(text)
+                       ? std::string()
+                       : "not a numeric address or range: " + text;
+        });
+    app.add_option("--ipv4-network", options.networks.ipv4,
+                   "Leading bits of an IPv4 address that name its network, whose clients share")
         ->check(CLI::Range(8, 32))
         ->capture_default_str();
-    app.add_option("--ipv6-network", options.ipv6NetworkBits,
-                   "Leading bits of an IPv6 address that make one network, which has a share of its own")
+    app.add_option("--ipv6-network", options.networks.ipv6,
+                   "Leading bits of an IPv6 address that name its network, whose clients share")
         ->check(CLI::Range(16, 64))
         ->capture_default_str();
     app.set_version_flag("--version", "sudoku-server " + std::string(sudoku::build::version));

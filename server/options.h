@@ -1,5 +1,7 @@
 #pragma once
 
+#include "server/http/client_address.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -29,11 +31,10 @@ struct Options {
     /// it: the way for a server that is one player's alone.
     bool listens = true;
     /// Proxies in front of the server, which name each player in X-Forwarded-For. Nobody else is believed.
+    /// Each is an address or a range of them, such as "10.0.0.0/8".
     std::vector<std::string> proxies;
-    /// The leading bits that make a network, each of which has a share of every allowance besides its
-    /// addresses: the usual size of what one operator is given.
-    int ipv4NetworkBits = 24;
-    int ipv6NetworkBits = 48;
+    /// How much of a client's address names its network, which shares the server's pools.
+    NetworkPrefixes networks;
 
     /// Whether a damaged database is moved aside for an empty one. Right inside the game, where nobody would
     /// repair it; wrong for a server that holds other people's accounts.

@@ -85,8 +85,7 @@ bool Ration::isSpent(const Context& context, const Request& request) {
 }
 
 std::string Ration::networkOf(const Context& context, const Request& request) {
-    return ClientAddress::networkKey(request.address, context.options.ipv4NetworkBits,
-                                     context.options.ipv6NetworkBits);
+    return ClientAddress::network(request.address, context.options.networks);
 }
 
 AccountId authorize(Session& session, const Fields& fields, std::int64_t now) {

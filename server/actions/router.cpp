@@ -2,6 +2,7 @@
 
 #include "engine/data/log.h"
 #include "server/actions/actions.h"
+#include "server/actions/context.h"
 
 #include <fmt/format.h>
 #include <sqlite3.h>
@@ -89,13 +90,29 @@ Reply route(Context& context, const Request& request) {
     return run(*found, context, request);
 }
 
-bool isCostly(const Request& request) {
+Work workOf(Context& context, const Request& request) {
     const Route* found = routeOf(request);
-    return found && found->hashesPassword;
+    if (!found)
+        return Work::Cheap;
+    if (found->hashesPassword)
+        return Work::Hashing;
+    if (found->action != actions::download)
+        return Work::Cheap;
+    // Only packs and days are made; whatever else may be asked for is either fixed or not there.
+    // Of a repeated key, the first counts.
+    const auto name = request.query.lower_bound("name");
+    const bool mayBeMade =
+        name != request.query.end() && name->first == "name" &&
+        (name->second.starts_with("moresudoku/") || name->second.starts_with("everydaysd/"));
+    return mayBeMade && !context.madeFiles.isKept(name->second) ? Work::Making : Work::Cheap;
 }
 
-Reply busyReply(const Request&) {
-    return statusReply(status::tooMany);
+Reply busyReply(const Request& request) {
+    // A download is read as a file, and a status in its place would be taken for a damaged one.
+    const Route* found = routeOf(request);
+    if (found && found->hashesPassword)
+        return statusReply(status::tooMany);
+    return {HttpCode::Unavailable};
 }
 
 } // namespace sudoku::server

@@ -74,17 +74,27 @@ std::multimap<std::string, std::string> queryOf(std::string_view query) {
 
 } // namespace
 
-void readTarget(std::string_view target, Request& request) {
+bool readTarget(std::string_view target, Request& request) {
     const std::size_t question = target.find('?');
-    request.path = decodedUrl(target.substr(0, question), false);
+    const std::string_view path = target.substr(0, question);
+    // An escaped slash would be one piece of the path to one reader and two to another.
+    for (std::size_t at = path.find('%'); at != std::string_view::npos; at = path.find('%', at + 1)) {
+        if (path.substr(at + 1, 2) == "2F" || path.substr(at + 1, 2) == "2f") {
+            request = Request{.method = request.method};
+            return false;
+        }
+    }
+    request.path = decodedUrl(path, false);
     request.query = question == std::string_view::npos ? std::multimap<std::string, std::string>{}
                                                        : queryOf(target.substr(question + 1));
+    return true;
 }
 
 Arrival::State Arrival::add(std::string_view bytes) {
     if (bodyStart_) {
         // Whatever comes after the body is never read.
         const std::size_t wanted = *bodyStart_ + bodyLength_;
+        isFollowed_ = isFollowed_ || bytes_.size() + bytes.size() > wanted;
         if (bytes_.size() < wanted)
             bytes_.append(bytes.substr(0, wanted - bytes_.size()));
         return state();
@@ -99,6 +109,11 @@ Arrival::State Arrival::add(std::string_view bytes) {
         // Held to its length at once, so that it never grows by doubling.
         bytes_.reserve(*bodyStart_ + bodyLength_);
     return read;
+}
+
+bool Arrival::asksToKeepAlive() const {
+    return keepsAlive_ && !closes_ && !isFollowed_ && bodyStart_ &&
+           bytes_.size() == *bodyStart_ + bodyLength_;
 }
 
 bool Arrival::takeContinueRequest() {
@@ -123,6 +138,7 @@ Arrival::State Arrival::readHead(std::string_view head) {
     if (head.size() > limits_.headBytes)
         return refuse(HttpCode::HeadTooLarge);
     std::optional<std::string_view> length;
+    int hosts = 0;
     std::size_t lineEnd = head.find("\r\n");
     if (!readRequestLine(head.substr(0, lineEnd)))
         return refuse(HttpCode::BadRequest);
@@ -145,6 +161,14 @@ Arrival::State Arrival::readHead(std::string_view head) {
                 return refuse(HttpCode::BadRequest);
             length = value;
         }
+        if (sameName(name, "host"))
+            ++hosts;
+        if (sameName(name, "connection")) {
+            for (const std::string& option : splitText(value, ",")) {
+                keepsAlive_ = keepsAlive_ || sameName(trimmed(option), "keep-alive");
+                closes_ = closes_ || sameName(trimmed(option), "close");
+            }
+        }
         if (sameName(name, "expect") && sameName(value, "100-continue"))
             expectsContinue_ = true;
         if (sameName(name, "x-forwarded-for")) {
@@ -153,6 +177,9 @@ Arrival::State Arrival::readHead(std::string_view head) {
                     forwarded_.emplace_back(trimmed(entry));
         }
     }
+    // Without exactly one, nobody can tell for sure which site the request is for.
+    if (hosts != 1)
+        return refuse(HttpCode::BadRequest);
     if (length) {
         const bool isDecimal = std::ranges::all_of(*length, [](char c) { return c >= '0' && c <= '9'; });
         const auto parsed = isDecimal ? parseInteger(*length) : std::nullopt;
@@ -183,8 +210,7 @@ bool Arrival::readRequestLine(std::string_view line) {
         request_.method = Method::Post;
     else
         return false;
-    readTarget(target, request_);
-    return true;
+    return readTarget(target, request_);
 }
 
 Arrival::State Arrival::state() const {

@@ -17,9 +17,9 @@ struct RequestLimits {
 };
 
 /// The bytes of one request as they come in, checked as they come: a head of bounded size, then a body of the
-/// length that its one Content-Length gives. The head is read strictly, once, by this class alone: a header
-/// that another reader could take in another way (a blank before its colon, a folded line, a control
-/// character) is refused, and there is no other way of framing a body.
+/// length that its one Content-Length gives, and exactly one Host line. The head is read strictly, once, by
+/// this class alone: a header that another reader could take in another way (a blank before its colon, a
+/// folded line, a control character) is refused, and there is no other way of framing a body.
 class Arrival {
 public:
     enum class State { Partial, Whole, Refused };
@@ -35,6 +35,9 @@ public:
     HttpCode refusal() const { return refusal_; }
     /// Whether the client waits for a word before it sends its body; true once.
     bool takeContinueRequest();
+    /// Whether the client asked to keep the connection for another request, and sent nothing after this one:
+    /// requests sent ahead are not taken. Before `take`.
+    bool asksToKeepAlive() const;
     /// The entries of every X-Forwarded-For line, in order.
     const std::vector<std::string>& forwarded() const { return forwarded_; }
     /// The request, once it is whole, with its address left empty; the bytes are let go.
@@ -51,13 +54,17 @@ private:
     std::optional<std::size_t> bodyStart_;
     std::size_t bodyLength_ = 0;
     bool expectsContinue_ = false;
+    bool keepsAlive_ = false;
+    bool closes_ = false;
+    bool isFollowed_ = false;
     HttpCode refusal_ = HttpCode::BadRequest;
     Request request_;
     std::vector<std::string> forwarded_;
 };
 
 /// Reads a request's target, "/PATH?QUERY", into its path and query, each %XX as its byte and, in the
-/// query, each '+' as a blank. Of a key given twice, both are kept in their order.
-void readTarget(std::string_view target, Request& request);
+/// query, each '+' as a blank. Of a key given twice, both are kept in their order. False, with nothing read,
+/// when the path holds an escaped slash, which no path of ours has.
+bool readTarget(std::string_view target, Request& request);
 
 } // namespace sudoku::server

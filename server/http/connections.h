@@ -1,14 +1,17 @@
 #pragma once
 
 #include "engine/data/descriptor.h"
+#include "server/http/acceptor.h"
 #include "server/http/arrival.h"
+#include "server/http/budget.h"
 #include "server/http/client_address.h"
-#include "server/http/message.h"
+#include "server/http/connection.h"
+#include "server/http/pools.h"
+#include "server/http/service.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -16,36 +19,29 @@
 
 namespace sudoku::server {
 
-/// What a server does with the requests that come in whole.
-struct Service {
-    using Handler = std::function<Reply(const Request&)>;
-
-    /// Called on the workers, several at a time.
-    Handler answer;
-    /// Whether a request is dear to answer, such as one that hashes a password. Those wait in a queue of
-    /// their own, for workers of their own, so that no cheap request ever waits behind them.
-    std::function<bool(const Request&)> isCostly = [](const Request&) { return false; };
-    /// The answer to a costly request while its queue is full; called on the watching thread.
-    Handler busy = [](const Request&) { return Reply{HttpCode::Unavailable}; };
-};
-
-/// The open connections of a listening socket, watched together by the one thread that calls `run`. Each
-/// brings one request, which is gathered whole and read before a worker answers it, and the watcher then
-/// sends the reply. A connection is dropped when its request is late or its client stops taking the reply;
-/// an address that holds too many gets no more; and when the requests under way hold more memory than the
-/// server gives them all, those that hold the most go first.
+/// The open connections of a listening socket, watched together by the one thread that calls `run`: it
+/// takes them from its `Acceptor`, waits on them all at once and keeps their deadlines. Each brings a
+/// request, which is gathered whole and read before a worker of its pool answers it, and the watcher then
+/// sends the reply. An address that holds too many connections gets no more; every pool's queue is bounded
+/// and shared fairly between networks and clients; and when the requests under way hold more memory than the
+/// server gives them all, the heaviest client's go first.
 class Connections {
 public:
     struct Limits {
         RequestLimits request;
-        /// All the bytes of unfinished requests together.
+        Deadlines deadlines;
+        /// All the bytes of requests and replies under way together.
         std::size_t bufferedBytes = std::size_t{64} << 20;
         /// Enough for a crowd of players behind one router, far too few to hold the server off.
         int perAddress = 64;
+        std::size_t cheapWorkers = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 2, 8);
+        std::size_t cheapWaiting = 256;
         /// Each hash holds a few megabytes, so few run at once.
         std::size_t costlyWorkers = std::clamp<std::size_t>(std::thread::hardware_concurrency() / 4, 2, 4);
-        /// Costly requests that may wait for a worker.
         std::size_t costlyWaiting = 64;
+        /// Making a file takes seconds of a core, and each is made once.
+        std::size_t makingWorkers = 1;
+        std::size_t makingWaiting = 16;
     };
 
     Connections(int listening, Service service, const ClientAddress& clients, Limits limits);
@@ -58,43 +54,45 @@ public:
     void stop();
 
 private:
-    struct Client;
-    class Workers;
-    using Clock = std::chrono::steady_clock;
+    using Clock = Connection::Clock;
 
-    void acceptClients();
-    void admit(Descriptor socket, std::string peer);
-    void serve(Client& client, unsigned events);
-    void receive(Client& client);
-    void dispatch(Client& client);
-    void send(Client& client);
-    void startReply(Client& client, std::string reply);
-    void collectReplies(Workers& workers);
+    void admitNewcomers();
+    void serve(Connection& connection, unsigned events);
+    void receive(Connection& connection);
+    void dispatch(Connection& connection);
+    void startReply(Connection& connection, std::string reply, bool keepsAlive = false);
+    void collectReplies();
     void dropLate();
-    void charge(Client& client);
     void keepToBudget();
     void giveBackMemory();
     void close(std::uint64_t id);
-    void rest(Clock::time_point until);
+    Pool& poolOf(Work work);
+    void watch(const Connection& connection, unsigned events, bool isNew = false) const;
     void watch(int socket, std::uint64_t id, unsigned events, bool isNew = false) const;
+    void serveCrowd();
 
-    int listening_;
     const ClientAddress& addresses_;
     const Limits limits_;
     const Service::Handler busy_;
-    const std::function<bool(const Request&)> isCostly_;
+    const std::function<Work(const Request&)> workOf_;
     Descriptor poller_;
+    /// The connections of addresses that hold many, watched apart and served a few at a time, so that a
+    /// crowd that keeps the watcher busy makes everybody else wait for no more than one handful of its own.
+    Descriptor crowdPoller_;
     Descriptor stopEvent_;
-    std::size_t mostClients_;
-    bool isAccepting_ = true;
-    Clock::time_point restingUntil_;
+    std::size_t mostConnections_;
+    Acceptor acceptor_;
     std::uint64_t nextId_;
-    std::map<std::uint64_t, std::unique_ptr<Client>> clients_;
-    std::map<std::string, int> perAddress_;
-    std::size_t buffered_ = 0;
-    std::size_t bufferedAtTrim_ = 0;
-    std::unique_ptr<Workers> cheap_;
-    std::unique_ptr<Workers> costly_;
+    Budget budget_;
+    std::size_t heldAtTrim_ = 0;
+    // Before the pools, whose workers answer into it.
+    Outbox outbox_;
+    std::map<std::uint64_t, std::unique_ptr<Connection>> connections_;
+    /// The work that each connection waits for, while it is answered.
+    std::map<std::uint64_t, Work> answering_;
+    std::unique_ptr<Pool> cheap_;
+    std::unique_ptr<Pool> hashing_;
+    std::unique_ptr<Pool> making_;
 };
 
 } // namespace sudoku::server

@@ -42,7 +42,7 @@ Descriptor listenOnTcp(const std::string& host, int port, std::optional<int>& bo
 } // namespace
 
 Listener::Listener(const Endpoint& endpoint, Service service)
-    : addresses_(endpoint.proxies), listening_(listenOn(endpoint)) {
+    : addresses_(endpoint.proxies, endpoint.networks), listening_(listenOn(endpoint)) {
     if (!listening_.isOpen())
         return;
     clients_ =

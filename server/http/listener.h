@@ -18,13 +18,14 @@ struct Endpoint {
     int port = 0;
     /// The addresses of proxies whose X-Forwarded-For names their players; nobody else's is believed.
     std::vector<std::string> proxies;
+    NetworkPrefixes networks;
     Connections::Limits limits;
 };
 
-/// Answers HTTP requests for as long as it lives. One thread watches every connection at once: it gathers
-/// each request whole and reads it before a worker runs the handler, and sends the reply that the worker
-/// hands back. A client that keeps silent, or drips its request, costs a descriptor and no thread; it has a
-/// few seconds to send it, and an address may hold only so many connections.
+/// Answers HTTP requests for as long as it lives. One thread takes new connections, and another watches every
+/// connection at once: it gathers each request whole and reads it before a worker runs the handler, and sends
+/// the reply that the worker hands back. A client that keeps silent, or drips its request, costs a descriptor
+/// and no thread; it has a few seconds to send it, and an address may hold only so many connections.
 class Listener {
 public:
     Listener(const Endpoint& endpoint, Service service);

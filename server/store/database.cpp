@@ -163,7 +163,7 @@ Query::~Query() {
         *inUse_ = false;
 }
 
-Query Connection::prepare(const std::string& sql) {
+Query DatabaseConnection::prepare(const std::string& sql) {
     auto found = statements_.find(sql);
     if (found == statements_.end())
         found = statements_.emplace(sql, std::make_unique<Kept>(SQLite::Statement(*database_, sql))).first;
@@ -211,13 +211,13 @@ Database::~Database() = default;
 
 Session Database::open() {
     std::unique_lock turn(writers_);
-    Connection& connection = writer();
+    DatabaseConnection& connection = writer();
     return {connection, true,
             [turn = std::make_shared<std::unique_lock<FirstCome>>(std::move(turn))] { turn->unlock(); }};
 }
 
 Session Database::read() {
-    std::unique_ptr<Connection> connection;
+    std::unique_ptr<DatabaseConnection> connection;
     {
         const std::scoped_lock lock(readersMutex_);
         if (!idleReaders_.empty()) {
@@ -228,24 +228,25 @@ Session Database::read() {
     if (!connection) {
         // The writer makes the file, or brings it up to date, before anybody reads it.
         std::unique_lock turn(writers_);
-        Connection& only = writer();
+        DatabaseConnection& only = writer();
         if (isAlone_)
             return {only, false, [turn = std::make_shared<std::unique_lock<FirstCome>>(std::move(turn))] {
                         turn->unlock();
                     }};
         turn.unlock();
-        connection = std::make_unique<Connection>(connectReader());
+        connection = std::make_unique<DatabaseConnection>(connectReader());
     }
-    Connection& used = *connection;
-    return {used, false, [this, kept = std::make_shared<std::unique_ptr<Connection>>(std::move(connection))] {
+    DatabaseConnection& used = *connection;
+    return {used, false,
+            [this, kept = std::make_shared<std::unique_ptr<DatabaseConnection>>(std::move(connection))] {
                 const std::scoped_lock lock(readersMutex_);
                 idleReaders_.push_back(std::move(*kept));
             }};
 }
 
-Connection& Database::writer() {
+DatabaseConnection& Database::writer() {
     if (!writer_)
-        writer_ = std::make_unique<Connection>(connect());
+        writer_ = std::make_unique<DatabaseConnection>(connect());
     return *writer_;
 }
 

@@ -46,9 +46,10 @@ private:
 
 /// A connection and the statements prepared on it, which are kept for whoever asks for the same again: the
 /// server's SQL is a small fixed set, and preparing it anew would cost more than most reads.
-class Connection {
+class DatabaseConnection {
 public:
-    explicit Connection(std::unique_ptr<SQLite::Database> database) : database_(std::move(database)) {}
+    explicit DatabaseConnection(std::unique_ptr<SQLite::Database> database)
+        : database_(std::move(database)) {}
 
     SQLite::Database& database() { return *database_; }
     Query prepare(const std::string& sql);
@@ -68,7 +69,7 @@ private:
 /// reach SQL only as bound parameters. Failures are thrown.
 class Session {
 public:
-    Session(Connection& connection, bool writes, std::function<void()> end)
+    Session(DatabaseConnection& connection, bool writes, std::function<void()> end)
         : connection_(connection), writes_(writes), end_(std::move(end)) {}
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
@@ -93,7 +94,7 @@ public:
     }
 
 private:
-    Connection& connection_;
+    DatabaseConnection& connection_;
     bool writes_;
     std::function<void()> end_;
 };
@@ -134,7 +135,7 @@ public:
     Session read();
 
 private:
-    Connection& writer();
+    DatabaseConnection& writer();
     std::unique_ptr<SQLite::Database> connect();
     std::unique_ptr<SQLite::Database> openShared(const std::string& path);
     std::unique_ptr<SQLite::Database> connectReader() const;
@@ -142,11 +143,11 @@ private:
     std::string folder_;
     bool replaceDamaged_;
     FirstCome writers_;
-    std::unique_ptr<Connection> writer_;
+    std::unique_ptr<DatabaseConnection> writer_;
     /// Whether the writer holds the file alone, and readers take turns with it.
     bool isAlone_ = false;
     std::mutex readersMutex_;
-    std::vector<std::unique_ptr<Connection>> idleReaders_;
+    std::vector<std::unique_ptr<DatabaseConnection>> idleReaders_;
 };
 
 } // namespace sudoku::server

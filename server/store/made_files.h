@@ -4,7 +4,9 @@
 #include "server/store/turns.h"
 
 #include <functional>
+#include <mutex>
 #include <optional>
+#include <set>
 
 namespace sudoku::server {
 
@@ -17,10 +19,18 @@ public:
     std::string get(const std::string& name, const std::function<std::string()>& make);
     /// The file, if it was made already.
     std::optional<std::string> find(const std::string& name);
+    /// Whether the file is known to be kept already, so that asking for it costs no more than a read. Called
+    /// on any thread; it never waits for the database.
+    bool isKept(const std::string& name) const;
 
 private:
+    void remember(const std::string& name);
+
     Database& database_;
     Turns turns_;
+    /// The names of the files found or made: a few hundred at most, since only those of packs and days are.
+    mutable std::mutex keptMutex_;
+    std::set<std::string> kept_;
 };
 
 } // namespace sudoku::server

@@ -35,17 +35,36 @@ TEST(ClientAddress, IsTheConnectionsOwnUnlessANamedProxySpeaksForIt) {
     EXPECT_FALSE(ClientAddress({}).isProxy("127.0.0.1")) << "nobody is believed by default";
 }
 
-TEST(ClientAddress, ANetworkIsTheFirstBitsOfItsAddresses) {
-    const std::pair<const char*, const char*> cases[] = {
+TEST(ClientAddress, AProxyIsAnAddressOrARangeAndNothingElse) {
+    for (const char* name : {"127.0.0.1", "10.0.0.0/8", "10.1.2.3/32", "0.0.0.0/0", "::1", "2001:db8::/32",
+                             "::ffff:10.0.0.0/104"})
+        EXPECT_TRUE(ClientAddress::isProxyName(name)) << name;
+    for (const char* name : {"localhost", "", "10.0.0.0/", "10.0.0.0/33", "10.0.0.0/-1", "10.0.0.0/+8",
+                             "10.0.0.0/8x", "10.0.0.0/8/8", "2001:db8::/129", "10.0.0", "proxy.example.org"})
+        EXPECT_FALSE(ClientAddress::isProxyName(name)) << name;
+
+    const ClientAddress addresses({"10.0.0.0/8", "2001:db8:5::/48", "192.0.2.7"});
+    for (const char* peer : {"10.255.1.2", "::ffff:10.0.0.1", "2001:db8:5:ffff::1", "192.0.2.7"})
+        EXPECT_TRUE(addresses.isProxy(peer)) << peer;
+    for (const char* peer : {"11.0.0.1", "2001:db8:6::1", "192.0.2.8", "::a00:1", ""})
+        EXPECT_FALSE(addresses.isProxy(peer)) << peer;
+    EXPECT_EQ(addresses.ofRequest("10.3.3.3", {"198.51.100.1"}), "198.51.100.1");
+}
+
+TEST(ClientAddress, ANetworkIsAnIpv4Slash24OrAnIpv6Slash48UnlessToldOtherwise) {
+    const std::vector<std::pair<const char*, const char*>> cases{
         {"203.0.113.5", "203.0.113.0/24"},
-        {"2001:db8:1:2::/64", "2001:db8:1::/48"},
-        {"2001:db8:1:ffff::/64", "2001:db8:1::/48"},
-        {"not an address", "not an address"},
+        {"::ffff:203.0.113.5", "203.0.113.0/24"},
+        {"2001:db8:1:2:3:4:5:6", "2001:db8:1::/48"},
+        {"2001:db8:1:2::/64", "2001:db8:1::/48"}, // as an address is counted
+        {"", ""},                                 // the game's own player
     };
-    for (const auto& [counted, network] : cases)
-        EXPECT_EQ(ClientAddress::networkKey(counted, 24, 48), network) << counted;
-    EXPECT_EQ(ClientAddress::networkKey("203.0.113.5", 20, 48), "203.0.112.0/20");
-    EXPECT_EQ(ClientAddress::networkKey("2001:db8:1:2::/64", 24, 32), "2001:db8::/32");
+    const ClientAddress addresses({});
+    for (const auto& [client, network] : cases)
+        EXPECT_EQ(addresses.networkOf(client), network) << client;
+    const ClientAddress narrower({}, {.ipv4 = 28, .ipv6 = 56});
+    EXPECT_EQ(narrower.networkOf("203.0.113.37"), "203.0.113.32/28");
+    EXPECT_EQ(narrower.networkOf("2001:db8:1:2ff::1"), "2001:db8:1:200::/56");
 }
 
 } // namespace

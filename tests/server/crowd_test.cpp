@@ -63,7 +63,7 @@ TEST_F(Crowds, APlayerIsAnsweredWhileOtherAddressesHoldIdleAndDrippingConnection
 TEST_F(Crowds, AnAnsweredClientIsLetGoAndItsAddressMayComeAgain) {
     for (int round = 0; round < 3 * mostPerAddress; ++round) {
         const Descriptor connection =
-            sendRaw(server->baseUrl(), "GET /myweb/clock.action HTTP/1.1\r\n\r\n", "127.0.0.2");
+            sendRaw(server->baseUrl(), "GET /myweb/clock.action HTTP/1.1\r\nHost: x\r\n\r\n", "127.0.0.2");
         ASSERT_THAT(readLine(connection, 30'000), testing::Optional(std::string("HTTP/1.1 200 OK\r")))
             << round;
     }

@@ -102,7 +102,7 @@ std::string sendFeedback(const std::string& baseUrl, const char* from,
                          const std::vector<std::string>& forwarded) {
     static int devices = 0;
     std::string head =
-        fmt::format("POST /myweb/submitfeedback.action?userid=user_{}_1 HTTP/1.1\r\n", ++devices);
+        fmt::format("POST /myweb/submitfeedback.action?userid=user_{}_1 HTTP/1.1\r\nHost: x\r\n", ++devices);
     for (const std::string& line : forwarded)
         head += "X-Forwarded-For: " + line + "\r\n";
     const Descriptor connection = sendRaw(baseUrl, head + "Content-Length: 4\r\n\r\nFine", from);

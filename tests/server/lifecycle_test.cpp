@@ -22,8 +22,11 @@ std::string portOf(const std::string& baseUrl) {
     return splitText(baseUrl, ":/").at(2);
 }
 
-Program serverProgram(const std::string& dataFolder, const std::string& port) {
-    return Program({builtProgram("sudoku-server"), "--data-dir", dataFolder, "--port", port});
+Program serverProgram(const std::string& dataFolder, const std::string& port,
+                      const std::vector<std::string>& more = {}) {
+    std::vector<std::string> words{builtProgram("sudoku-server"), "--data-dir", dataFolder, "--port", port};
+    words.insert(words.end(), more.begin(), more.end());
+    return Program(words);
 }
 
 TEST_F(Lifecycle, TheGamesFirstRequestsTouchNoFile) {
@@ -55,7 +58,7 @@ TEST_F(Lifecycle, ServesFiftyClientsAtOnce) {
 
 TEST_F(Lifecycle, AStalledClientHoldsUpNobodyAndIsDroppedAtTheStop) {
     const Descriptor stalled =
-        sendRaw(server->baseUrl(), "POST /myweb/sdlogin.action HTTP/1.1\r\n"
+        sendRaw(server->baseUrl(), "POST /myweb/sdlogin.action HTTP/1.1\r\nHost: x\r\n"
                                    "Content-Length: 10\r\nExpect: 100-continue\r\n\r\n");
     // From here on the server waits for a body that never comes.
     ASSERT_EQ(readLine(stalled), "HTTP/1.1 100 Continue\r");
@@ -94,10 +97,10 @@ TEST_F(Lifecycle, ARequestIsBoundedHoweverItIsCut) {
 TEST_F(Lifecycle, ABodyIsTakenAsItIsWhateverItClaimsToBe) {
     for (const std::string claim :
          {"Content-Type: multipart/form-data; boundary=x", "Content-Encoding: gzip"})
-        EXPECT_EQ(
-            readLine(sendRaw(server->baseUrl(), "POST /myweb/submitfeedback.action?userid=u HTTP/1.1\r\n" +
-                                                    claim + "\r\nContent-Length: 4\r\n\r\nFine")),
-            "HTTP/1.1 200 OK\r")
+        EXPECT_EQ(readLine(sendRaw(server->baseUrl(),
+                                   "POST /myweb/submitfeedback.action?userid=u HTTP/1.1\r\nHost: x\r\n" +
+                                       claim + "\r\nContent-Length: 4\r\n\r\nFine")),
+                  "HTTP/1.1 200 OK\r")
             << claim;
 }
 
@@ -117,13 +120,42 @@ TEST_F(Lifecycle, ABodyOfUncertainLengthIsRefused) {
         {"Content-Length: 4\r\nX-Note: a\rb\r\n\r\nFine", "400"},
         {"Content-Length: 4\r\nContent-Length: 4\r\n\r\nFine", "200"}};
     for (const auto& [framing, code] : cases)
-        EXPECT_THAT(readLine(sendRaw(server->baseUrl(),
-                                     "POST /myweb/submitfeedback.action?userid=u HTTP/1.1\r\n" + framing)),
-                    testing::Optional(StartsWith("HTTP/1.1 " + code)))
+        EXPECT_THAT(
+            readLine(sendRaw(server->baseUrl(),
+                             "POST /myweb/submitfeedback.action?userid=u HTTP/1.1\r\nHost: x\r\n" + framing)),
+            testing::Optional(StartsWith("HTTP/1.1 " + code)))
             << framing;
     EXPECT_EQ(
         SQLite::Database(databasePath()).execAndGet("SELECT group_concat(text) FROM feedback").getString(),
         "Fine");
+}
+
+TEST_F(Lifecycle, AHeadNamesOneHostAndAPathWithNoEscapedSlash) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"GET /myweb/clock.action HTTP/1.1\r\n\r\n", "400"},
+        {"GET /myweb/clock.action HTTP/1.1\r\nHost: a\r\nHost: b\r\n\r\n", "400"},
+        {"GET /myweb/clock.action HTTP/1.1\r\nHost: a\r\nhost: a\r\n\r\n", "400"},
+        {"GET /myweb/clock.action HTTP/1.0\r\n\r\n", "400"},
+        {"GET /myweb/upload%2Fget.action?name=sdtrophy/trophylist.txt HTTP/1.1\r\nHost: a\r\n\r\n", "400"},
+        {"GET /myweb%2fclock.action HTTP/1.1\r\nHost: a\r\n\r\n", "400"},
+        // Escaped slashes in the query are only text, and other escapes in the path are read.
+        {"GET /myweb/upload/get.action?name=sdtrophy%2Ftrophylist.txt HTTP/1.1\r\nHost: a\r\n\r\n", "200"},
+        {"GET /myweb/clock%2Eaction HTTP/1.1\r\nhOST: a\r\n\r\n", "200"}};
+    for (const auto& [request, code] : cases)
+        EXPECT_THAT(readLine(sendRaw(server->baseUrl(), request)),
+                    testing::Optional(StartsWith("HTTP/1.1 " + code)))
+            << request;
+}
+
+TEST_F(Lifecycle, TheProgramTakesForAProxyOnlyAnAddressOrARange) {
+    for (const char* proxy : {"localhost", "10.0.0.0/33"}) {
+        Program program = serverProgram(folder.path(), "0", {"--proxy", proxy});
+        EXPECT_THAT(program.nextLine(), testing::HasSubstr(proxy));
+        EXPECT_NE(program.end(0), 0);
+    }
+    Program ranged = serverProgram(folder.path(), "0", {"--proxy", "10.0.0.0/8", "--proxy", "::1"});
+    EXPECT_THAT(ranged.nextLine(), StartsWith("Serving "));
+    EXPECT_EQ(ranged.end(SIGTERM), 0);
 }
 
 TEST_F(Lifecycle, ADamagedDatabaseIsMovedAsideOnlyInsideTheGame) {
