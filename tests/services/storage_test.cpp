@@ -115,15 +115,17 @@ protected:
     /// the banks' archive whole when its file is there, and the stages' after that many builds. Gives the
     /// number of builds.
     int load(int damagedStageBuilds = 0) {
-        int builds = 0;
+        builds_ = 0;
+        // The loader keeps the bank's maker for the unpackings asked for later, so it holds nothing of this
+        // call.
         ResourceStartupLoad::getInstance()->startLoad(
-            {{{{"puzzle/easy1.sd"}, {"guanka/guanka1500.sd"}}}, [this, &builds, damagedStageBuilds] {
+            {{{{"puzzle/easy1.sd"}, {"guanka/guanka1500.sd"}}}, [this, damagedStageBuilds] {
                  EXPECT_EQ(*notifications_, 0) << "the bank comes first";
                  return ResourceStartupLoad::ForEachArchive{files::isFile(bank_),
-                                                            ++builds > damagedStageBuilds};
+                                                            ++builds_ > damagedStageBuilds};
              }});
         finish();
-        return builds;
+        return builds_;
     }
 
     /// Waits for the loader's work, and checks that it ended as every run of it does.
@@ -137,6 +139,7 @@ protected:
     }
 
     std::shared_ptr<const int> notifications_ = std::make_shared<int>(0);
+    int builds_ = 0;
     const std::string bank_ = SdFileUtil::getPuzzleDirectory() + "puzzle/easy1.sd";
     const std::string trophyList_ = SdFileUtil::getPuzzleDirectory() + "trophylist.txt";
 };
