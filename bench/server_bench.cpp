@@ -152,6 +152,23 @@ FIGURE(HeldOff, "server: answer beside 1,000 idle and 200 dripping connections",
     return milliseconds;
 }
 
+/// Sends the request on `count` connections, each from the address that `addressOf` gives its index, and
+/// sends it again on a new one as soon as the server answers or drops it, until told to stop.
+void keepComing(const std::string& url, const std::string& request, int count,
+                const std::function<std::string(int)>& addressOf, const std::stop_token& stop) {
+    std::vector<std::optional<Descriptor>> crowd;
+    for (int index = 0; index < count; ++index)
+        crowd.emplace_back(sendRaw(url, request, addressOf(index).c_str()));
+    while (!stop.stop_requested()) {
+        for (std::size_t index = 0; index < crowd.size() && !stop.stop_requested(); ++index) {
+            pollfd hangUp{crowd[index]->number(), POLLRDHUP, 0};
+            if (::poll(&hangUp, 1, 0) != 0)
+                crowd[index].emplace(sendRaw(url, request, addressOf(static_cast<int>(index)).c_str()));
+        }
+        std::this_thread::sleep_for(10ms);
+    }
+}
+
 /// The slowest of all but the slowest hundredth of a player's clock requests, asked one after another while
 /// `crowd` runs beside them.
 double playersP99(const ProtocolClient& player, const std::function<void(const std::stop_token&)>& crowd) {
@@ -180,17 +197,7 @@ FIGURE(BodyCrowd, "server: a player's p99 beside 4,096 unfinished 64 KB bodies",
     const std::string request = head + "Content-Length: 65536\r\n\r\n" + std::string(65536 - 16, 'b');
     const auto addressOf = [](int index) { return fmt::format("127.0.2.{}", 1 + index / 64); };
     return playersP99(empty.client.from("127.0.0.9"), [&](const std::stop_token& stop) {
-        std::vector<std::optional<Descriptor>> crowd;
-        for (int index = 0; index < 64 * 64; ++index)
-            crowd.emplace_back(sendRaw(empty.server->baseUrl(), request, addressOf(index).c_str()));
-        while (!stop.stop_requested()) {
-            for (std::size_t index = 0; index < crowd.size() && !stop.stop_requested(); ++index) {
-                pollfd hangUp{crowd[index]->number(), POLLRDHUP, 0};
-                if (::poll(&hangUp, 1, 0) != 0)
-                    crowd[index].emplace(sendRaw(empty.server->baseUrl(), request, addressOf(index).c_str()));
-            }
-            std::this_thread::sleep_for(10ms);
-        }
+        keepComing(empty.server->baseUrl(), request, 64 * 64, addressOf, stop);
     });
 }
 
@@ -212,17 +219,7 @@ FIGURE(PackCrowd, "server: a player's p99 beside 50 packs being made and 2,560 w
                                             number),
                                 "127.0.4.1"));
     return playersP99(empty.client.from("127.0.0.9"), [&](const std::stop_token& stop) {
-        std::vector<std::optional<Descriptor>> crowd;
-        for (int index = 0; index < 40 * 64; ++index)
-            crowd.emplace_back(sendRaw(empty.server->baseUrl(), request, addressOf(index).c_str()));
-        while (!stop.stop_requested()) {
-            for (std::size_t index = 0; index < crowd.size() && !stop.stop_requested(); ++index) {
-                pollfd hangUp{crowd[index]->number(), POLLRDHUP, 0};
-                if (::poll(&hangUp, 1, 0) != 0)
-                    crowd[index].emplace(sendRaw(empty.server->baseUrl(), request, addressOf(index).c_str()));
-            }
-            std::this_thread::sleep_for(10ms);
-        }
+        keepComing(empty.server->baseUrl(), request, 40 * 64, addressOf, stop);
     });
 }
 
