@@ -120,15 +120,9 @@ void HelloWorld::playFirstGame() {
     tellOfAFileThatStays();
 }
 
-// The page says it itself: the notice of failed writes would speak on the page that this one covers.
 void HelloWorld::tellOfAFileThatStays() {
-    const std::string path = mode_->unfinishedFile();
-    if (path.empty())
-        return;
-    const KeptFile& keeper = GameDictionary::keeperOf(path);
-    if (keeper.isInTheWay())
-        session_->view().showToast(
-            getLocalString(SaveFailureNotice::textKey(files::problemOf(keeper.readError()))));
+    if (const std::string path = mode_->unfinishedFile(); !path.empty())
+        SaveFailureNotice::tellOfAFileThatStays(GameDictionary::keeperOf(path), *this);
 }
 
 void HelloWorld::play(const GameDictionary& game, bool animate) {

@@ -228,5 +228,41 @@ TEST(Files, NothingInsideTheDataFolderLeadsElsewhere) {
     EXPECT_EQ(namesIn(theirs), std::vector<std::string>{"bait.sd"});
 }
 
+// Writes cut short are left in the folder that was checked and in one of its folders, and somebody puts
+// their own folder in place of the data folder and links to it from inside: what the game lists and clears
+// away at start is only its own.
+TEST(Files, ListingsAndTheClearingOfCutWritesStayInTheDataFolder) {
+    const TemporaryFolder folder;
+    const std::string data = folder.path() + "/data/";
+    const std::string theirs = folder.path() + "/theirs/";
+    ASSERT_TRUE(files::makeFolders(data + "RootDirectory/report") &&
+                files::makeFolders(theirs + "RootDirectory"));
+    for (const std::string& cut : {data + ".writing-ours01", data + "RootDirectory/report/.writing-ours02",
+                                   theirs + ".writing-their1", theirs + "RootDirectory/.writing-their2"})
+        ASSERT_TRUE(files::write(cut, "cut"));
+    ASSERT_TRUE(files::write(data + "RootDirectory/report/.writing-ours03.damaged", "set aside"));
+    const int descriptor = ::open(data.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const Descriptor root(descriptor);
+    files::reachThrough(descriptor, data);
+    const std::string moved = folder.path() + "/moved/";
+    fs::rename(data, moved);
+    fs::create_directory_symlink(theirs, folder.path() + "/data");
+    fs::create_directory_symlink(theirs, moved + "RootDirectory/linked");
+
+    std::vector<std::string> listed;
+    for (const files::Entry& entry : files::list(data + "RootDirectory/"))
+        listed.push_back(entry.name + (entry.isFolder ? "/" : ""));
+    std::ranges::sort(listed);
+    EXPECT_EQ(listed, (std::vector<std::string>{"linked", "report/"}));
+    EXPECT_TRUE(files::list(data + "RootDirectory/linked/").empty());
+    files::removeUnfinishedWrites(data);
+    files::reachThrough(-1, {});
+
+    EXPECT_EQ(namesIn(moved), (std::vector<std::string>{"RootDirectory"}));
+    EXPECT_EQ(namesIn(moved + "RootDirectory/report"), std::vector<std::string>{".writing-ours03.damaged"});
+    EXPECT_EQ(namesIn(theirs), (std::vector<std::string>{".writing-their1", "RootDirectory"}));
+    EXPECT_EQ(namesIn(theirs + "RootDirectory"), std::vector<std::string>{".writing-their2"});
+}
+
 } // namespace
 } // namespace sudoku

@@ -2,8 +2,11 @@
 #include "engine/data/files.h"
 #include "engine/scene/scene_stack.h"
 #include "journeys/evening.h"
+#include "online/daily/old_challenge_scene.h"
 #include "play/files/game_dictionary.h"
 #include "services/stored_keys.h"
+#include "stages/progress/trophy.h"
+#include "stages/trophies/trophy_detail_scene.h"
 #include "support/temporary_folder.h"
 #include "ui/navigation.h"
 #include "ui/page_router.h"
@@ -11,6 +14,7 @@
 #include <gmock/gmock.h>
 
 #include <cerrno>
+#include <filesystem>
 
 namespace sudoku {
 namespace {
@@ -159,6 +163,91 @@ TEST_F(UnreadableFiles, AnUnfinishedGameThatCannotBeReadAsItsPageOpensIsNeitherR
         const Game again = Game::atMainPage({.dataFolder = folder.path()});
         EXPECT_EQ(again.board().getBoard(),
                   GameDictionary::load(profile.path() + "/RootDirectory/lastgame.plist").value().cells);
+    }
+}
+
+/// A page that needs a file of records, which it reads as it opens, and how the player plays from there.
+struct RecordPage {
+    const char* name;
+    /// From the data folder.
+    std::string file;
+    std::function<Ref<Scene>()> make;
+    std::function<void(Game&)> playOn;
+};
+
+/// While the game runs.
+std::vector<RecordPage> recordPages(const Game& game) {
+    const Trophy trophy{TrophyType::Easy, 0};
+    const auto fromDataFolder = [&](const std::string& path) {
+        return std::filesystem::path(path).lexically_relative(game.dataFolder()).string();
+    };
+    return {
+        {"the stage map", fromDataFolder(game.rootFile("guanka.dat")), [] { return pageRouter().stageMap(); },
+         [](Game& game) { game.tapText("2"); }},
+        {"the trophy's pack", fromDataFolder(trophy.progressPath()),
+         [trophy] { return TrophyDetailScene::createScene(trophy); },
+         [](Game& game) { game.tapPicture("trophy-puzzle-item-fight.png"); }},
+        {"the calendar of past days", fromDataFolder(game.rootFile("olddailyrecord.dat")),
+         [] { return OldChallengeScene::createScene(); }, [](Game& game) { game.choose("PLAY"); }},
+    };
+}
+
+// The stage map, a trophy's pack and the calendar each open while their file of records cannot be read, one
+// after the other within a minute, in which the notice of failed writes speaks once: each page tells the
+// player itself. The order turns, so that each page comes after another in two of the turns. Then the
+// player wins a game from each page, and no record is written over.
+TEST_F(UnreadableFiles, APageWhoseRecordsCannotBeReadSaysSoAndLeavesThemAsTheyAre) {
+    std::vector<RecordPage> pages;
+    {
+        Game game({.hasServer = true, .dataFolder = profile.path()});
+        game.launch();
+        winEveryMode(game);
+        pages = recordPages(game);
+        game.quit();
+    }
+    before = contentsOf(profile.path());
+    for (const Unreadable& unreadable : unreadables) {
+        SCOPED_TRACE(unreadable.name);
+        const TemporaryFolder folder;
+        copyProfile(profile.path(), folder.path());
+        Game game({.hasServer = true, .dataFolder = folder.path()});
+        game.launch();
+        const char* told = unreadable.error == EIO ? "SAVE_FAILED" : "SAVE_FAILED_NO_PERMISSION";
+        for (const RecordPage& page : pages) {
+            SCOPED_TRACE(page.name);
+            ASSERT_TRUE(before.contains(page.file)) << page.file;
+            const Fault fault(unreadable, {std::filesystem::path(page.file).filename()});
+            fault.begin();
+            pushPage(page.make());
+            game.finishTransition();
+            bool isTold = false;
+            for (int step = 0; step < 40 && !isTold; ++step) {
+                game.wait(0.1s);
+                isTold = game.showsLocal(told);
+            }
+            EXPECT_TRUE(isTold) << "the page did not tell the player";
+            runtime().scenes().popToLevel(1);
+            // Until what was told is gone.
+            game.finishTransition().wait(3s);
+        }
+        for (const RecordPage& page : pages) {
+            SCOPED_TRACE(page.name);
+            pushPage(page.make());
+            game.finishTransition().wait(3s);
+            page.playOn(game);
+            game.waitForBoard().win().choose("RESULT_DIALOG_BTN_CLOSE");
+            runtime().scenes().popToLevel(1);
+            game.finishTransition();
+        }
+        game.quit();
+        std::ranges::rotate(pages, pages.begin() + 1);
+
+        const FolderContents after = contentsOf(folder.path());
+        EXPECT_FALSE(hasAnythingSetAside(after));
+        for (const RecordPage& page : pages) {
+            EXPECT_TRUE(after.contains(page.file) && after.at(page.file) == before.at(page.file))
+                << page.file << " was written over";
+        }
     }
 }
 

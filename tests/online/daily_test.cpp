@@ -121,6 +121,8 @@ TEST_F(DailyPages, PlayStartsTheDayThatWasAskedFor) {
                 testing::AllOf(testing::SizeIs(2), testing::Each(testing::EndsWith("20240229.txt"))));
     game.http().answer("everydaysd/", 200, dailyGame());
     EXPECT_TRUE(game.waitForBoard().showsText("20240229"));
+    EXPECT_FALSE(showsKey(game.wait(0.5s), "SAVE_FAILED"))
+        << "a day that was not left unfinished is told as a failure";
 }
 
 TEST_F(DailyPages, ALatePuzzleStartsNoGameOverAnotherPage) {

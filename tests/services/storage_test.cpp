@@ -7,7 +7,9 @@
 #include "services/storage/sd_file_util.h"
 #include "services/storage/sd_saved_item.h"
 #include "services/storage/setting_factory.h"
+#include "support/temporary_folder.h"
 
+#include <filesystem>
 #include <latch>
 
 namespace sudoku {
@@ -64,6 +66,21 @@ TEST_F(SavedGames, EachSearchFindsTheGamesThatAreThereThen) {
 
     SdFileUtil::deleteFile(folder + "a.sd");
     EXPECT_THAT(search(), ElementsAre(folder + "B.SD"));
+}
+
+// While the game runs, somebody puts a link to a folder of theirs where the saved games are.
+TEST_F(SavedGames, ALinkInPlaceOfTheirFolderListsNothingOfWhereItLeads) {
+    const std::string folder = SdFileUtil::getSdSavedDirectory();
+    const TemporaryFolder theirs;
+    ASSERT_TRUE(SdFileUtil::writeToFile("game", theirs.path() + "/theirs.sd"));
+    ASSERT_TRUE(SdFileUtil::createDirectory(theirs.path() + "/folder.sd/"));
+    ASSERT_TRUE(SdFileUtil::createDirectory(folder));
+    std::filesystem::remove(folder);
+    std::filesystem::create_directory_symlink(theirs.path(), folder.substr(0, folder.size() - 1));
+    EXPECT_THAT(search(), IsEmpty());
+    const SdFileUtil::Listing listing = SdFileUtil::FindAllFile(folder, "");
+    EXPECT_THAT(listing.files, IsEmpty());
+    EXPECT_THAT(listing.subfolders, IsEmpty());
 }
 
 TEST_F(SavedGames, AFileThatHasVanishedSortsFirstWithoutATime) {

@@ -164,6 +164,20 @@ TEST(Toast, KeepsAnEndlessTextOnANarrowScreen) {
     EXPECT_THAT(kit.screen().texts[0].frame, LiesInside(toast));
 }
 
+// A page tells of its file below its buttons, and the notice of failed writes says the same or more at once.
+TEST(Toast, OfAScenePlacedByItsPageStaysThereWhenTheNextMessageComes) {
+    Kit kit;
+    const Point low(visibleSize().width / 2, 400);
+    InforNotifyLayer::showText("Progress can't be saved", *kit.page, low);
+    InforNotifyLayer::showText("Progress can't be saved", *kit.page);
+    EXPECT_EQ(kit.find<InforNotifyLayer>()->worldFrame().center(), low);
+    InforNotifyLayer::showText("The disk is full", *kit.page);
+    const Rect toast = kit.find<InforNotifyLayer>()->worldFrame();
+    EXPECT_EQ(toast.center(), low);
+    EXPECT_TRUE(kit.showsText("Progress can't be saved\nThe disk is full"));
+    EXPECT_EQ(kit.findAll<InforNotifyLayer>().size(), 1U);
+}
+
 TEST(Toast, KeptByAPageGivesEachMessageItsFullTime) {
     Kit kit;
     auto* toast = kit.page->add<InforNotifyLayer>();

@@ -2,6 +2,7 @@
 
 #include "engine/data/descriptor.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/stat.h>
@@ -167,6 +168,61 @@ std::optional<Place> placeOf(const std::string& path) {
         return std::nullopt;
     place.folder = place.opened.number();
     return place;
+}
+
+/// The folder itself, open for listing: walked to from the data folder's descriptor when inside it.
+Descriptor openFolder(const std::string& path) {
+    if (hasNul(path) || path.empty()) {
+        errno = EINVAL;
+        return Descriptor(-1);
+    }
+    std::string root;
+    if (const std::optional<std::vector<std::string>> names = namesInside(path, root))
+        return walk(*names, names->size(), false);
+    return Descriptor(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+}
+
+/// What the open folder holds; the descriptor stays the caller's.
+std::vector<Entry> entriesOf(const Descriptor& folder) {
+    std::vector<Entry> entries;
+    if (!folder.isOpen())
+        return entries;
+    // The stream owns the copy that it is given, and reads from the folder's start.
+    const int copy = ::fcntl(folder.number(), F_DUPFD_CLOEXEC, 0);
+    DIR* stream = copy < 0 ? nullptr : ::fdopendir(copy);
+    if (!stream) {
+        if (copy >= 0)
+            ::close(copy);
+        return entries;
+    }
+    ::rewinddir(stream);
+    while (const dirent* entry = ::readdir(stream)) {
+        const std::string_view name = entry->d_name;
+        if (name == "." || name == "..")
+            continue;
+        struct stat status{};
+        const bool isFolder = ::fstatat(folder.number(), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+                              S_ISDIR(status.st_mode);
+        entries.push_back({std::string(name), isFolder});
+    }
+    ::closedir(stream);
+    return entries;
+}
+
+/// A name that `write` gave its temporary file: the prefix and letters, with no further dot.
+bool isUnfinishedWrite(std::string_view name) {
+    return name.starts_with(temporaryPrefix) && name.find('.', 1) == std::string_view::npos;
+}
+
+/// Each folder is opened from its parent's descriptor, so that no link or swapped folder on the way leads
+/// elsewhere.
+void removeUnfinishedWritesIn(const Descriptor& folder) {
+    for (const Entry& entry : entriesOf(folder)) {
+        if (entry.isFolder)
+            removeUnfinishedWritesIn(openOwnFolder(folder.number(), entry.name));
+        else if (isUnfinishedWrite(entry.name))
+            ::unlinkat(folder.number(), entry.name.c_str(), 0);
+    }
 }
 
 bool writeSynced(const Descriptor& file, std::string_view bytes) {
@@ -347,17 +403,12 @@ bool moveAside(const std::string& path) {
     return true;
 }
 
+std::vector<Entry> list(const std::string& folder) {
+    return entriesOf(openFolder(folder));
+}
+
 void removeUnfinishedWrites(const std::string& folder) {
-    std::vector<fs::path> leftovers;
-    std::error_code error;
-    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end;
-         entry.increment(error)) {
-        const fs::path& path = entry->path();
-        if (path.filename().string().starts_with(temporaryPrefix) && !path.has_extension())
-            leftovers.push_back(path);
-    }
-    for (const fs::path& path : leftovers)
-        remove(path.string());
+    removeUnfinishedWritesIn(openFolder(folder));
 }
 
 std::string executableFolder() {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// Whole-file access that never leaves a half-written file under its real name. Safe on any thread.
 ///
@@ -44,7 +45,19 @@ bool remove(const std::string& path);
 /// link is renamed itself, and what it leads to is left alone. True when the name is free afterwards.
 bool moveAside(const std::string& path);
 
-/// Removes what writes cut short by a crash have left anywhere under the folder.
+/// One name in a folder.
+struct Entry {
+    std::string name;
+    /// A link never is one.
+    bool isFolder = false;
+};
+
+/// The names in the folder, without "." and "..", unsorted. Inside the data folder the folder is reached as
+/// every file is, so a link or a folder of another account in its place or on the way lists nothing.
+std::vector<Entry> list(const std::string& folder);
+
+/// Removes what writes cut short by a crash have left anywhere under the folder. Inside the data folder,
+/// only folders that it reaches as every file is are looked into.
 void removeUnfinishedWrites(const std::string& folder);
 
 /// The folder of the running program, without a trailing slash.

@@ -1,5 +1,6 @@
 #include "online/daily/old_challenge_scene.h"
 
+#include "engine/data/kept_file.h"
 #include "engine/runtime.h"
 #include "engine/scene/layout.h"
 #include "online/daily/calendar_view.h"
@@ -17,6 +18,7 @@
 #include "services/text/localizable_util.h"
 #include "services/theme/color_def.h"
 #include "ui/dialogs/infor_notify_layer.h"
+#include "ui/dialogs/save_failure_notice.h"
 #include "ui/widgets/buttons.h"
 #include "ui/widgets/header_layer.h"
 #include "ui/widgets/indicators.h"
@@ -81,12 +83,11 @@ void OldChallengeScene::startLayoutScene(const std::string& today) {
     hangBelow(addHeading("DAILY_SUDOKU_DIALOG_SUB_TITLE_END", subtitleFontSize), title, subtitleGap);
     calendar_ = add<CalendarView>(today);
     hangBelow(calendar_, title, calendarGap);
-    addButtonBar();
-    readFightRecord();
+    readFightRecord(*addButtonBar());
     offerUnfinishedGame();
 }
 
-void OldChallengeScene::addButtonBar() {
+Node* OldChallengeScene::addButtonBar() {
     // The bar keeps its middle where it stands at the design width, and grows or shrinks about it.
     Node* bar = add<Layer>(barSize);
     bar->setScale(width() / barSize.width);
@@ -103,9 +104,11 @@ void OldChallengeScene::addButtonBar() {
     alignLeft(addButton("PLAY", [this] { playFun(); }), pageMargin);
     alignRight(addButton("OLD_DAILY_CHALLENGE_RANKING_BTN_TITLE", [this] { rankFun(); }),
                barSize.width - pageMargin);
+    return bar;
 }
 
-void OldChallengeScene::readFightRecord() {
+// Told below the bar, where the offer of an unfinished day leaves the page free.
+void OldChallengeScene::readFightRecord(const Node& bar) {
     WonDays won = WonDays::load();
     won.forgetBefore(calendar_->oldestDay().date);
     won.save();
@@ -113,6 +116,8 @@ void OldChallengeScene::readFightRecord() {
         if (isWon(won, day.date))
             calendar_->markWon(day.date);
     }
+    const float belowBar = bar.frame().bottom() / 2;
+    SaveFailureNotice::tellOfAFileThatStays(WonDays::keeper(), *this, toWorld({width() / 2, belowBar}));
 }
 
 // The play page has stored the day.

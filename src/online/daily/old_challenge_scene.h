@@ -22,8 +22,9 @@ public:
 private:
     void didReceiveDate(const HttpReply& reply);
     void startLayoutScene(const std::string& today);
-    void addButtonBar();
-    void readFightRecord();
+    /// Gives the bar.
+    Node* addButtonBar();
+    void readFightRecord(const Node& bar);
     void oldDailyFinishedNotify(const std::string& date);
 
     void playFun();

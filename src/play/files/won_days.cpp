@@ -12,7 +12,7 @@ namespace {
 
 constexpr const char* daysKey = "array";
 
-KeptFile& keeper() {
+KeptFile& ownKeeper() {
     return KeptFile::at(WonDays::path(), [](const Plist& record) { return record.isDict(); });
 }
 
@@ -22,8 +22,12 @@ std::string WonDays::path() {
     return SdFileUtil::getRootDirectory() + "olddailyrecord.dat";
 }
 
+const KeptFile& WonDays::keeper() {
+    return ownKeeper();
+}
+
 WonDays WonDays::load() {
-    const Plist record = keeper().load().value_or(Plist());
+    const Plist record = ownKeeper().load().value_or(Plist());
     WonDays days;
     for (const Plist& entry : record[daysKey].array()) {
         if (const std::optional<std::int64_t> midnight = entry.integer())
@@ -35,7 +39,7 @@ WonDays WonDays::load() {
 // What is loaded may be a save that failed: a day found there is on disk only once that save is made up.
 bool WonDays::record(std::string_view date) {
     WonDays days = load();
-    return (!days.add(date) && keeper().isSaved()) || days.save();
+    return (!days.add(date) && ownKeeper().isSaved()) || days.save();
 }
 
 bool WonDays::save() const {
@@ -44,7 +48,7 @@ bool WonDays::save() const {
         entries.push_back(Plist::number(midnight));
     Plist record;
     record.set(daysKey, std::move(entries));
-    return keeper().save(record);
+    return ownKeeper().save(record);
 }
 
 bool WonDays::contains(std::string_view date) const {

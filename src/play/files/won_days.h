@@ -7,12 +7,16 @@
 
 namespace sudoku {
 
+class KeptFile;
+
 /// The days whose daily puzzle the player has won, as kept in "olddailyrecord.dat". The play page adds
 /// the days won, and the calendar forgets the old ones, so load it afresh before changing it. Dates are
 /// yyyymmdd.
 class WonDays {
 public:
     static std::string path();
+    /// Knows whether the file stays as it is in this run.
+    static const KeptFile& keeper();
     /// Empty when there is no file. Its keeper moves one that was refused aside first, so `save` cannot
     /// destroy it; while one that cannot be read or moved aside stays, nothing is saved.
     static WonDays load();

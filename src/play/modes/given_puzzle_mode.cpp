@@ -9,7 +9,10 @@ std::optional<GameDictionary> GivenPuzzleMode::freshGame(std::string_view gameTe
     return GameDictionary::fresh(gameText, levelInfo(level, GameLevelType::Easy).level, challengeHints);
 }
 
+// A day played from the calendar afresh has no file to resume from, and none to tell of.
 std::optional<GameDictionary> GivenPuzzleMode::unfinishedIn(const std::string& path) const {
+    if (path.empty())
+        return std::nullopt;
     std::optional<GameDictionary> game = GameDictionary::loadOrSetAside(path);
     return game && game->gameText() == fresh_.gameText() ? game : std::nullopt;
 }

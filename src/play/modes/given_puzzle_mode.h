@@ -19,7 +19,7 @@ protected:
 
     const GameDictionary& fresh() const { return fresh_; }
     void setFresh(GameDictionary fresh) { fresh_ = std::move(fresh); }
-    /// The file's game, if it is sound and of this very puzzle.
+    /// The file's game, if it is sound and of this very puzzle; none for no path.
     std::optional<GameDictionary> unfinishedIn(const std::string& path) const;
     /// Removes the unfinished game, unless it is a won game whose win waits for the disk.
     static void removeUnlessHeld(const std::string& path);

@@ -78,14 +78,11 @@ bool SdFileUtil::copyFile(const std::string& source, const std::string& destinat
 
 SdFileUtil::Listing SdFileUtil::FindAllFile(const std::string& folder, std::string_view extension) {
     Listing listing;
-    std::error_code error;
-    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
-         entry.increment(error)) {
-        const std::string name = entry->path().filename();
-        if (files::isFolder(folder + name))
-            listing.subfolders.push_back(folder + name + "/");
-        else if (extension.empty() || Utility::lowerCased(Utility::extractExtension(name)) == extension)
-            listing.files.push_back(folder + name);
+    for (const files::Entry& entry : files::list(folder)) {
+        if (entry.isFolder)
+            listing.subfolders.push_back(folder + entry.name + "/");
+        else if (extension.empty() || Utility::lowerCased(Utility::extractExtension(entry.name)) == extension)
+            listing.files.push_back(folder + entry.name);
     }
     return listing;
 }

@@ -16,6 +16,7 @@
 #include "stages/progress/win_records.h"
 #include "ui/dialogs/dialog_base.h"
 #include "ui/dialogs/menu_layer.h"
+#include "ui/dialogs/save_failure_notice.h"
 #include "ui/page_router.h"
 #include "ui/widgets/indicators.h"
 
@@ -88,6 +89,7 @@ void SdStageList::buildView() {
     stageTable_ = add<TableView>(size(), static_cast<TableSource&>(*this));
     addButtons();
     showCurrentStage();
+    SaveFailureNotice::tellOfAFileThatStays(bestTimes_.keeper(), *this);
     observe(KNotificationLoginSucceed, [this] { loginSucceedObserver(); });
 }
 

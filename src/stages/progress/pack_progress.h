@@ -41,6 +41,8 @@ public:
     /// For a trophy that was won on another device.
     void passAll();
 
+    const KeptFile& keeper() const { return file_.keeper(); }
+
 private:
     bool save() { return file_.save(record_.toPlist()); }
 

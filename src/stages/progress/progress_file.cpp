@@ -10,17 +10,17 @@ namespace sudoku {
 
 Plist ProgressFile::load(bool (*isSound)(const Plist&)) {
     isSound_ = isSound;
-    return keeper().load().value_or(Plist());
+    return ownKeeper().load().value_or(Plist());
 }
 
 bool ProgressFile::save(const Plist& content) {
-    if (keeper().save(content))
+    if (ownKeeper().save(content))
         return true;
     logLine(LogLevel::Error, "progress", "could not write " + path_);
     return false;
 }
 
-KeptFile& ProgressFile::keeper() const {
+KeptFile& ProgressFile::ownKeeper() const {
     return KeptFile::at(path_, isSound_);
 }
 

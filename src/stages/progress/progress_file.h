@@ -21,6 +21,8 @@ public:
     bool save(const Plist& content);
     /// Whether the disk holds what `load` gives: false while a save that failed waits to be made up.
     bool isSaved() const { return keeper().isSaved(); }
+    /// Knows whether the file stays as it is in this run.
+    const KeptFile& keeper() const { return ownKeeper(); }
 
     const std::string& path() const { return path_; }
 
@@ -28,7 +30,7 @@ public:
     static std::optional<int> countIn(const Plist& entry);
 
 private:
-    KeptFile& keeper() const;
+    KeptFile& ownKeeper() const;
 
     std::string path_;
     bool (*isSound_)(const Plist&) = [](const Plist& content) { return content.isDict(); };

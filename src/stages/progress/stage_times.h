@@ -22,6 +22,8 @@ public:
     /// The same, and writes the file. True when the stage's best time is on disk.
     bool record(int stage, int seconds);
 
+    const KeptFile& keeper() const { return file_.keeper(); }
+
 private:
     bool save();
 

@@ -10,6 +10,7 @@
 #include "services/utility.h"
 #include "stages/progress/ladder.h"
 #include "stages/progress/win_records.h"
+#include "ui/dialogs/save_failure_notice.h"
 #include "ui/widgets/indicators.h"
 
 #include <fmt/core.h>
@@ -85,6 +86,7 @@ void TrophyDetailScene::startLoadPuzzle(trophy_pack::Puzzles puzzles) {
     head_->showChild(true);
     addPuzzleTable(setPassedLayer());
     showProgress();
+    SaveFailureNotice::tellOfAFileThatStays(progress_->keeper(), *this);
     observe(KNotificationLoginSucceed, [this] { loginSucceedObserver(); });
 }
 

@@ -32,21 +32,26 @@ void InforNotifyLayer::showText(std::string_view text) {
         showText(text, *scene);
 }
 
-void InforNotifyLayer::showText(std::string_view text, Node& inside) {
+void InforNotifyLayer::showText(std::string_view text, Node& inside, std::optional<Point> center) {
     Node* scene = &inside;
     while (scene->parent())
         scene = scene->parent();
     std::string shown(text);
+    Point where = center.value_or(visibleSize().center());
     auto* toast = dynamic_cast<InforNotifyLayer*>(scene->childByTag(sceneToastTag));
     if (!toast) {
         toast = scene->add<InforNotifyLayer>();
         toast->setTag(sceneToastTag);
-    } else if (toast->message_ != text) {
+    } else {
+        // A page may have placed it clear of what it shows.
+        if (!center)
+            where = toast->frame().center();
         // A failed save is told by its page and, in the same moment, by the notice of why: a message that
         // comes while another shows joins it, so that neither covers the other nor is lost.
-        shown = toast->message_ + "\n" + shown;
+        if (toast->message_ != text)
+            shown = toast->message_ + "\n" + shown;
     }
-    toast->showText(shown, visibleSize().center(), /*autoRemove=*/true);
+    toast->showText(shown, where, /*autoRemove=*/true);
     toast->message_ = text;
 }
 

@@ -2,6 +2,8 @@
 
 #include "ui/themed.h"
 
+#include <optional>
+
 namespace sudoku {
 
 /// The toast: a short message that fades in, stays a moment and is gone after two seconds. It takes no
@@ -12,9 +14,10 @@ public:
 
     /// Shows the running scene's own toast in its middle.
     static void showText(std::string_view text);
-    /// Shows the own toast of the scene that holds `inside`. A message that comes while another shows joins
-    /// it on a line of its own, so that two never lie one over the other.
-    static void showText(std::string_view text, Node& inside);
+    /// Shows the own toast of the scene that holds `inside`, centred at `center` in the scene's units or in
+    /// its middle. A message that comes while another shows joins it on a line of its own, so that two never
+    /// lie one over the other.
+    static void showText(std::string_view text, Node& inside, std::optional<Point> center = std::nullopt);
     /// Replaces the message being shown, if any. `center` is in the parent's units.
     void showText(std::string_view text, Point center, bool autoRemove = false);
 

@@ -14,6 +14,14 @@ const char* SaveFailureNotice::textKey(files::WriteProblem problem) {
     return "SAVE_FAILED";
 }
 
+bool SaveFailureNotice::tellOfAFileThatStays(const KeptFile& keeper, Node& page,
+                                             std::optional<Point> center) {
+    if (!keeper.isInTheWay())
+        return false;
+    InforNotifyLayer::showText(getLocalString(textKey(files::problemOf(keeper.readError()))), page, center);
+    return true;
+}
+
 SaveFailureNotice::SaveFailureNotice() {
     // Writes fail on workers too, and a toast belongs on the main thread. The application that owns this
     // notice outlives every task posted to it.
