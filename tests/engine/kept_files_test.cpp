@@ -3,6 +3,7 @@
 #include "engine/data/files.h"
 #include "engine/data/kept_file.h"
 #include "support/temporary_folder.h"
+#include "support/unreadable.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -52,18 +53,6 @@ public:
     void end() { files::setFaultGate(nullptr); }
 
     int told = 0;
-};
-
-struct Unreadable {
-    files::Call call;
-    int error;
-    const char* name;
-};
-
-constexpr Unreadable unreadables[] = {
-    {files::Call::Open, EACCES, "EACCES on opening"},
-    {files::Call::Open, EPERM, "EPERM on opening"},
-    {files::Call::Read, EIO, "EIO on reading"},
 };
 
 // The fault ends at once, so only the keeper's memory keeps the file from being written over.

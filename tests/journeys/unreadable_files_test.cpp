@@ -8,6 +8,7 @@
 #include "stages/progress/trophy.h"
 #include "stages/trophies/trophy_detail_scene.h"
 #include "support/temporary_folder.h"
+#include "support/unreadable.h"
 #include "ui/navigation.h"
 #include "ui/page_router.h"
 
@@ -22,19 +23,6 @@ namespace {
 /// Each mode's unfinished game, in the order that the player opens their pages.
 constexpr const char* unfinishedGames[] = {"lastgame.plist", "dailyunfinished.plist", "oldunfinished.plist",
                                            "guankaunfinished.plist", "report/unfinish_easy_0.dat"};
-
-/// A file that is there but cannot be read, as a disk or its permissions have it.
-struct Unreadable {
-    files::Call call;
-    int error;
-    const char* name;
-};
-
-constexpr Unreadable unreadables[] = {
-    {files::Call::Open, EACCES, "EACCES on opening"},
-    {files::Call::Open, EPERM, "EPERM on opening"},
-    {files::Call::Read, EIO, "EIO on reading"},
-};
 
 /// Fails the call on every path that ends in one of the names, while it is on.
 class Fault {
