@@ -126,8 +126,10 @@ void MainLoop::drawIfDue() {
     if (!runtime_.needsDrawing())
         return;
     canvas_.drawFrame(runtime_);
-    if (!std::exchange(hasDrawn_, true))
+    if (!std::exchange(hasDrawn_, true)) {
         logLine(LogLevel::Debug, "main", "first frame");
+        sound_.openLibrarySoon();
+    }
 }
 
 void MainLoop::sleep() const {
