@@ -117,6 +117,28 @@ TEST(Canvas, LeavesNothingOfTheLastFrameInTheGameOrItsBars) {
     EXPECT_EQ(frameAfterRed(), std::pair(colors::black, colors::black));
 }
 
+// Pixels serve only to make a picture's texture at its size on screen; kept for longer, the window's icon
+// alone would hold more than half a megabyte.
+TEST(Pictures, KeepTheirPixelsWhileFramesAskForThemOrUntilTheFirstFrameThatDraws) {
+    PictureFiles pictures(findResourceFolder());
+    ASSERT_GT(pictures.pixelsOf("image/default/splash-icon.png")->width, 0);
+    pictures.endFrame();
+    EXPECT_EQ(pictures.decodedCount(), 1U) << "asked in the frame that has just ended";
+    pictures.endFrame();
+    EXPECT_EQ(pictures.decodedCount(), 0U);
+
+    pictures.preload("image/default/age.png");
+    for (int tries = 0; tries < 500 && pictures.decodedCount() == 0; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    pictures.endFrame();
+    pictures.endFrame();
+    EXPECT_EQ(pictures.decodedCount(), 1U) << "decoded ahead of its first frame";
+    pictures.pixelsOf("image/default/age.png");
+    pictures.endFrame();
+    pictures.endFrame();
+    EXPECT_EQ(pictures.decodedCount(), 0U);
+}
+
 TEST(Sound, LetsTheDeviceGoAfterASpellOfSilenceAndOpensItForTheNextEffect) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     double now = 100;

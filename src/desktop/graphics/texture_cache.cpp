@@ -92,6 +92,7 @@ void TextureCache::endFrame(const PixelRect& screen) {
         }
     }
     ++frame_;
+    pictures_.endFrame();
 }
 
 void TextureCache::clear() {
