@@ -3,6 +3,7 @@
 #include "desktop/desktop_host.h"
 #include "desktop/folders.h"
 #include "desktop/graphics/sdl_canvas.h"
+#include "desktop/graphics/text_library.h"
 #include "desktop/main_loop.h"
 #include "desktop/mixer_sound.h"
 #include "desktop/system_clock.h"
@@ -40,16 +41,22 @@ void play(const LaunchOptions& options) {
         builtInTransport.emplace(*builtInServer, network);
     HttpTransport& http = builtInTransport ? static_cast<HttpTransport&>(*builtInTransport) : network;
     PictureFiles pictures(resources);
-    PangoTypesetter typesetter(resources, language.name);
+    TextLibrary typesetter(resources, language.name);
     SdlCanvas canvas(window.renderer(), pictures, typesetter);
-    window.setIcon(*pictures.pixelsOf("image/default/splash-icon.png"));
 
     Runtime game({clock, host, sound, http, pictures, typesetter, window, MainLoop::wake},
                  {window.visibleSize().width, resources, data.path(),
                   builtInServer ? builtInServer->baseUrl() : options.serverUrl});
     logLine(LogLevel::Debug, "main", "launch");
     game.launch(std::make_unique<GameApplication>());
-    MainLoop(game, window, canvas, sound).run();
+    MainLoop loop(game, window, canvas, sound);
+    // The first frame shows a picture alone, and has no need of these.
+    loop.afterFirstFrame([&] {
+        typesetter.openSoon();
+        sound.openLibrarySoon();
+        window.setIcon(*pictures.pixelsOf("image/default/splash-icon.png"));
+    });
+    loop.run();
 }
 
 } // namespace

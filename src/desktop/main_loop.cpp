@@ -128,7 +128,8 @@ void MainLoop::drawIfDue() {
     canvas_.drawFrame(runtime_);
     if (!std::exchange(hasDrawn_, true)) {
         logLine(LogLevel::Debug, "main", "first frame");
-        sound_.openLibrarySoon();
+        if (afterFirstFrame_)
+            std::exchange(afterFirstFrame_, {})();
     }
 }
 

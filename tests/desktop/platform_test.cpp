@@ -1,5 +1,6 @@
 #include "desktop/curl_transport.h"
 #include "desktop/folders.h"
+#include "desktop/graphics/pango_typesetter.h"
 #include "desktop/graphics/sdl_canvas.h"
 #include "desktop/mixer_sound.h"
 #include "desktop/user_language.h"

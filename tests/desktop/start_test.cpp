@@ -121,16 +121,16 @@ TEST(Start, SavesTheGameWheneverTheWindowIsMinimised) {
     EXPECT_EQ(game.stop(), 0);
 }
 
-// Between them, libcurl and SDL_mixer bring two dozen libraries, which would hold up the first frame. A game
-// that asks only its built-in server never needs curl.
-TEST(Start, OpensTheSoundLibraryOnlyOnceItHasDrawnAndNoHttpLibraryForItsOwnServer) {
+// Pango, libcurl and SDL_mixer bring fifty libraries between them, which would hold up the first frame, a
+// picture alone. A game that asks only its built-in server never needs curl.
+TEST(Start, OpensItsTextAndSoundLibrariesOnceItHasDrawnAndNoHttpLibraryForItsOwnServer) {
     Program linked({"ldd", builtProgram("sudoku")});
     std::string libraries;
     for (std::string line = linked.nextLine(); !line.empty(); line = linked.nextLine())
         libraries += line + '\n';
     ASSERT_THAT(libraries, testing::HasSubstr("libSDL2-2.0"));
-    EXPECT_THAT(libraries, testing::Not(testing::HasSubstr("libSDL2_mixer")));
-    EXPECT_THAT(libraries, testing::Not(testing::HasSubstr("libcurl")));
+    for (const char* library : {"libpango", "libSDL2_mixer", "libcurl"})
+        EXPECT_THAT(libraries, testing::Not(testing::HasSubstr(library)));
 
     const TemporaryFolder folder;
     const VirtualDisplay display;
@@ -138,6 +138,8 @@ TEST(Start, OpensTheSoundLibraryOnlyOnceItHasDrawnAndNoHttpLibraryForItsOwnServe
     ASSERT_TRUE(game.logs("loader: the puzzles are ready")) << game.logSoFar();
     const std::string mapped = files::read("/proc/" + std::to_string(game.id()) + "/maps").value_or("");
     EXPECT_THAT(mapped, testing::HasSubstr("libSDL2_mixer"));
+    EXPECT_THAT(mapped, testing::HasSubstr("/sudoku-text.so"));
+    EXPECT_THAT(mapped, testing::HasSubstr("libpango"));
     EXPECT_THAT(mapped, testing::Not(testing::HasSubstr("libcurl")));
     EXPECT_EQ(game.stop(), 0);
 }
