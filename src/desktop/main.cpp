@@ -19,11 +19,16 @@
 namespace sudoku {
 namespace {
 
+constexpr const char* iconPicture = "image/default/splash-icon.png";
+
 // Each of these outlives the ones after it, and the runtime, which shuts the game down, goes first.
 void play(const LaunchOptions& options) {
     const std::string resources = findResourceFolder();
     const DataFolder data(options.dataFolder);
     requireReadable(data.path() + std::string(userDataFileName));
+    // The splash screen shows the icon, and it is decoded while SDL opens the window.
+    PictureFiles pictures(resources);
+    pictures.preload(iconPicture);
     Window window(options.window);
 
     // The built-in server answers inside this process and listens nowhere, so it is its own player's alone.
@@ -40,7 +45,6 @@ void play(const LaunchOptions& options) {
     if (builtInServer)
         builtInTransport.emplace(*builtInServer, network);
     HttpTransport& http = builtInTransport ? static_cast<HttpTransport&>(*builtInTransport) : network;
-    PictureFiles pictures(resources);
     TextLibrary typesetter(resources, language.name);
     SdlCanvas canvas(window.renderer(), pictures, typesetter);
 
@@ -54,7 +58,7 @@ void play(const LaunchOptions& options) {
     loop.afterFirstFrame([&] {
         typesetter.openSoon();
         sound.openLibrarySoon();
-        window.setIcon(*pictures.pixelsOf("image/default/splash-icon.png"));
+        window.setIcon(*pictures.pixelsOf(iconPicture));
     });
     loop.run();
 }
