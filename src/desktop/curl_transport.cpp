@@ -54,14 +54,14 @@ private:
         };
         Curl curl{};
         const bool isWhole =
-            find(curl.globalInit, "curl_global_init") & find(curl.easyInit, "curl_easy_init") &
-            find(curl.easySetopt, "curl_easy_setopt") & find(curl.easyGetinfo, "curl_easy_getinfo") &
-            find(curl.easyCleanup, "curl_easy_cleanup") & find(curl.slistAppend, "curl_slist_append") &
-            find(curl.slistFreeAll, "curl_slist_free_all") & find(curl.multiInit, "curl_multi_init") &
-            find(curl.multiAddHandle, "curl_multi_add_handle") &
-            find(curl.multiRemoveHandle, "curl_multi_remove_handle") &
-            find(curl.multiPerform, "curl_multi_perform") & find(curl.multiPoll, "curl_multi_poll") &
-            find(curl.multiWakeup, "curl_multi_wakeup") & find(curl.multiInfoRead, "curl_multi_info_read") &
+            find(curl.globalInit, "curl_global_init") && find(curl.easyInit, "curl_easy_init") &&
+            find(curl.easySetopt, "curl_easy_setopt") && find(curl.easyGetinfo, "curl_easy_getinfo") &&
+            find(curl.easyCleanup, "curl_easy_cleanup") && find(curl.slistAppend, "curl_slist_append") &&
+            find(curl.slistFreeAll, "curl_slist_free_all") && find(curl.multiInit, "curl_multi_init") &&
+            find(curl.multiAddHandle, "curl_multi_add_handle") &&
+            find(curl.multiRemoveHandle, "curl_multi_remove_handle") &&
+            find(curl.multiPerform, "curl_multi_perform") && find(curl.multiPoll, "curl_multi_poll") &&
+            find(curl.multiWakeup, "curl_multi_wakeup") && find(curl.multiInfoRead, "curl_multi_info_read") &&
             find(curl.multiCleanup, "curl_multi_cleanup");
         if (!isWhole || curl.globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK)
             return std::nullopt;

@@ -51,12 +51,12 @@ struct Mixer {
             return function != nullptr;
         };
         Mixer mixer{};
-        const bool isWhole = find(mixer.openAudio, "Mix_OpenAudio") & find(mixer.querySpec, "Mix_QuerySpec") &
-                             find(mixer.closeAudio, "Mix_CloseAudio") & find(mixer.quit, "Mix_Quit") &
-                             find(mixer.playing, "Mix_Playing") & find(mixer.loadWavRw, "Mix_LoadWAV_RW") &
-                             find(mixer.playChannelTimed, "Mix_PlayChannelTimed") &
-                             find(mixer.pause, "Mix_Pause") & find(mixer.resume, "Mix_Resume") &
-                             find(mixer.freeChunk, "Mix_FreeChunk");
+        const bool isWhole =
+            find(mixer.openAudio, "Mix_OpenAudio") && find(mixer.querySpec, "Mix_QuerySpec") &&
+            find(mixer.closeAudio, "Mix_CloseAudio") && find(mixer.quit, "Mix_Quit") &&
+            find(mixer.playing, "Mix_Playing") && find(mixer.loadWavRw, "Mix_LoadWAV_RW") &&
+            find(mixer.playChannelTimed, "Mix_PlayChannelTimed") && find(mixer.pause, "Mix_Pause") &&
+            find(mixer.resume, "Mix_Resume") && find(mixer.freeChunk, "Mix_FreeChunk");
         return isWhole ? std::optional(mixer) : std::nullopt;
     }
 };
