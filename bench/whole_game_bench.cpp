@@ -179,7 +179,7 @@ Waiting waitingOnce(const Point& clock) {
         waiting.paused = restOf(game.id());
         // A minimised one is kept at once.
         game.minimise();
-        std::this_thread::sleep_for(3s);
+        std::this_thread::sleep_for(5s);
         waiting.minimised = restOf(game.id());
         return waiting;
     });
@@ -210,7 +210,8 @@ FIGURE(RunningWakeUps, "game: wake-ups a second with the clock running", atMost(
     return waitingOnTheMainPage().running.wakeUps;
 }
 
-FIGURE(PausedWakeUps, "game: wake-ups a second when paused, after the keep", atMost(0, "a second")) {
+// Only the keep, every ten seconds, which saves what has changed.
+FIGURE(PausedWakeUps, "game: wake-ups a second when paused", atMost(0.1, "a second")) {
     return waitingOnTheMainPage().paused.wakeUps;
 }
 
@@ -222,7 +223,7 @@ FIGURE(RunningShare, "game: share of a core with the clock running", atMost(0.1,
     return waitingOnTheMainPage().running.share;
 }
 
-FIGURE(PausedShare, "game: share of a core when paused, after the keep", atMost(0.01, "% core")) {
+FIGURE(PausedShare, "game: share of a core when paused", atMost(0.01, "% core")) {
     return waitingOnTheMainPage().paused.share;
 }
 
