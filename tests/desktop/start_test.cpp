@@ -121,15 +121,15 @@ TEST(Start, SavesTheGameWheneverTheWindowIsMinimised) {
     EXPECT_EQ(game.stop(), 0);
 }
 
-// Pango, SDL_image, SDL_mixer and libcurl bring sixty libraries between them, which would hold up the first
-// frame, a picture alone. A game that asks only its built-in server never needs curl.
+// Pango, libcurl and SDL_mixer bring fifty libraries between them, which would hold up the first frame, a
+// picture alone. A game that asks only its built-in server never needs curl.
 TEST(Start, OpensItsTextAndSoundLibrariesOnceItHasDrawnAndNoHttpLibraryForItsOwnServer) {
     Program linked({"ldd", builtProgram("sudoku")});
     std::string libraries;
     for (std::string line = linked.nextLine(); !line.empty(); line = linked.nextLine())
         libraries += line + '\n';
     ASSERT_THAT(libraries, testing::HasSubstr("libSDL2-2.0"));
-    for (const char* library : {"libpango", "libSDL2_image", "libSDL2_mixer", "libcurl"})
+    for (const char* library : {"libpango", "libSDL2_mixer", "libcurl"})
         EXPECT_THAT(libraries, testing::Not(testing::HasSubstr(library)));
 
     const TemporaryFolder folder;
@@ -137,7 +137,6 @@ TEST(Start, OpensItsTextAndSoundLibrariesOnceItHasDrawnAndNoHttpLibraryForItsOwn
     RealGame game(display, folder.path());
     ASSERT_TRUE(game.logs("loader: the puzzles are ready")) << game.logSoFar();
     const std::string mapped = files::read("/proc/" + std::to_string(game.id()) + "/maps").value_or("");
-    EXPECT_THAT(mapped, testing::HasSubstr("libSDL2_image"));
     EXPECT_THAT(mapped, testing::HasSubstr("libSDL2_mixer"));
     EXPECT_THAT(mapped, testing::HasSubstr("/sudoku-text.so"));
     EXPECT_THAT(mapped, testing::HasSubstr("libpango"));

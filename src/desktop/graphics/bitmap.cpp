@@ -3,7 +3,6 @@
 #include "desktop/owned.h"
 
 #include <SDL_image.h>
-#include <dlfcn.h>
 
 #include <array>
 
@@ -49,22 +48,11 @@ std::uint32_t pixelOf(const Sum& sum) {
            byte(sum[3] / sum[0]);
 }
 
-/// SDL_image and the libraries of its formats, opened for the first picture by whichever thread decodes it;
-/// at start that is the decoder, while SDL opens the window. Null without the library.
-decltype(&IMG_Load) pictureReader() {
-    static const auto read = [] {
-        void* library = dlopen("libSDL2_image-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
-        return library ? reinterpret_cast<decltype(&IMG_Load)>(dlsym(library, "IMG_Load")) : nullptr;
-    }();
-    return read;
-}
-
 } // namespace
 
 Bitmap loadBitmap(const std::string& path) {
     using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
-    const auto read = pictureReader();
-    const Surface file(read ? read(path.c_str()) : nullptr);
+    const Surface file(IMG_Load(path.c_str()));
     if (!file)
         return {};
     // Converted straight into the bitmap: for a large picture, another copy costs as much as the decoding.
