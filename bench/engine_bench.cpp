@@ -30,23 +30,31 @@ private:
     int count_;
 };
 
-double scrollingMilliseconds(int rowCount) {
-    Numbers numbers(rowCount);
-    Driver driver = EmptyApplication::launch();
-    TableView* table = runtime().scenes().running()->add<TableView>(visibleSize(), numbers);
-    table->reload();
-    driver.render();
-    double best = INFINITY;
-    for (int round = 0; round < 10; ++round) {
-        best = std::min(best, millisecondsOf([&] {
-                            for (int frame = 0; frame < 100; ++frame) {
-                                table->setOffset(-14.0F * frame);
-                                driver.render();
-                            }
-                        }));
+/// A hundred frames of scrolling a table of that many rows, in a game of its own.
+class Scrolling {
+public:
+    explicit Scrolling(int rowCount) : numbers_(rowCount), driver_(EmptyApplication::launch()) {
+        table_ = runtime().scenes().running()->add<TableView>(visibleSize(), numbers_);
+        table_->reload();
+        driver_.render();
+        // The first pass fills the caches.
+        milliseconds();
     }
-    return best;
-}
+
+    double milliseconds() {
+        return millisecondsOf([&] {
+            for (int frame = 0; frame < 100; ++frame) {
+                table_->setOffset(-14.0F * frame);
+                driver_.render();
+            }
+        });
+    }
+
+private:
+    Numbers numbers_;
+    Driver driver_;
+    TableView* table_ = nullptr;
+};
 
 // Draws whenever a frame is asked for, as the main loop does.
 int framesInAStillMinute(Driver& driver) {
@@ -91,8 +99,15 @@ FIGURE(Transition, "engine: a frame of the dearest kind of transition", atMost(8
     return worst;
 }
 
-FIGURE(LongTable, "engine: scrolling 600 rows against 20", atMost(1.15, "times")) {
-    return scrollingMilliseconds(600) / scrollingMilliseconds(20);
+// Taken in turns, a round of each at a time, so that a busy spell of the machine weighs on both alike.
+FIGURE(LongTable, "engine: scrolling 600 rows against 20, median of 11 rounds", atMost(1.15, "times")) {
+    std::vector<double> ratios;
+    for (int round = 0; round < 11; ++round) {
+        const double longer = Scrolling(600).milliseconds();
+        ratios.push_back(longer / Scrolling(20).milliseconds());
+    }
+    std::ranges::sort(ratios);
+    return ratios[ratios.size() / 2];
 }
 
 FIGURE(StillScreen, "engine: frames drawn in a still minute, bare and on the settings page",

@@ -16,6 +16,7 @@ std::map<std::string, Budget>& budgets() {
 }
 
 constexpr const char* trialOption = "--trial";
+constexpr int timingRepetitions = 5;
 
 std::string& skipReason() {
     static std::string reason;
@@ -36,6 +37,9 @@ public:
 
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
+            // Of repeated timings only the median counts, which a busy moment of the machine does not move.
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median")
+                continue;
             const Budget& budget = budgets().at(run.run_name.function_name);
             const double figure =
                 run.counters.contains("figure") ? run.counters.at("figure").value : run.GetAdjustedRealTime();
@@ -61,7 +65,9 @@ public:
 bool enrolTiming(const char* what, const Budget& budget, void (*body)(benchmark::State&)) {
     benchmark::RegisterBenchmark(what, body)
         ->UseRealTime()
-        ->Unit(budget.unit == "us" ? benchmark::kMicrosecond : benchmark::kMillisecond);
+        ->Unit(budget.unit == "us" ? benchmark::kMicrosecond : benchmark::kMillisecond)
+        ->Repetitions(timingRepetitions)
+        ->ReportAggregatesOnly(true);
     return budgets().emplace(what, budget).second;
 }
 

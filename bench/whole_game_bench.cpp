@@ -1,30 +1,50 @@
 #include "budget.h"
 #include "driver/real_window.h"
 #include "driver/tour.h"
+#include "play/views/timer_layer.h"
 #include "support/temporary_folder.h"
 
 #include <malloc.h>
 
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
 namespace sudoku {
 namespace {
 
-std::string processFile(const RealGame& game, const std::string& name) {
-    return "/proc/" + std::to_string(game.id()) + '/' + name;
+std::string processFile(pid_t process, const std::string& name) {
+    return "/proc/" + std::to_string(process) + '/' + name;
 }
 
-double processorSeconds(const RealGame& game) {
+double processorSeconds(pid_t process) {
     clockid_t clock{};
     timespec time{};
-    if (clock_getcpuclockid(game.id(), &clock) != 0 || clock_gettime(clock, &time) != 0)
+    if (clock_getcpuclockid(process, &clock) != 0 || clock_gettime(clock, &time) != 0)
         return INFINITY;
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
 }
 
-double proportionalMegabytes(const RealGame& game) {
-    std::ifstream figures(processFile(game, "smaps_rollup"));
+double processorSeconds(const RealGame& game) {
+    return processorSeconds(game.id());
+}
+
+/// How often the threads of the process have gone to sleep, each time to be woken again.
+double sleepsSoFar(pid_t process) {
+    double sleeps = 0;
+    std::error_code error;
+    for (const auto& thread : std::filesystem::directory_iterator(processFile(process, "task"), error)) {
+        std::ifstream status(thread.path() / "status");
+        for (std::string word; status >> word;) {
+            if (double count = 0; word == "voluntary_ctxt_switches:" && status >> count)
+                sleeps += count;
+        }
+    }
+    return sleeps;
+}
+
+double proportionalMegabytes(pid_t process) {
+    std::ifstream figures(processFile(process, "smaps_rollup"));
     for (std::string word; figures >> word;) {
         if (double kilobytes = 0; word == "Pss:" && figures >> kilobytes)
             return kilobytes / 1024;
@@ -32,15 +52,30 @@ double proportionalMegabytes(const RealGame& game) {
     return INFINITY;
 }
 
-/// Measures the real executable on its main page, with a 9x9 game and the clock running.
+double proportionalMegabytes(const RealGame& game) {
+    return proportionalMegabytes(game.id());
+}
+
+double median(std::vector<double> figures) {
+    std::ranges::sort(figures);
+    return figures[figures.size() / 2];
+}
+
+/// Measures the real executable on its main page, with a 9x9 game and the clock running. A figure is
+/// infinite, and a list empty, when the game does not get there.
 template <class Measure>
-double onTheMainPage(Measure measure, int width = 540, int height = 960) {
+auto onTheMainPage(Measure measure, int width = 540, int height = 960) {
+    using Figures = std::invoke_result_t<Measure, RealGame&>;
     const TemporaryFolder folder;
     Game::atMainPage({.dataFolder = folder.path()}).quit();
     const VirtualDisplay display({width, height});
     RealGame game(display, folder.path());
-    if (!game.reachesLevel(1) || !game.reachesLevel(1))
-        return INFINITY;
+    if (!game.reachesLevel(1) || !game.reachesLevel(1)) {
+        if constexpr (std::is_same_v<Figures, double>)
+            return static_cast<double>(INFINITY);
+        else
+            return Figures();
+    }
     std::this_thread::sleep_for(2s);
     return measure(game);
 }
@@ -50,21 +85,154 @@ double heapMegabytes() {
     return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
 }
 
+/// The least that a program with an SDL window does, run beside the game as its floor.
+class BareWindow {
+public:
+    explicit BareWindow(const VirtualDisplay& display)
+        : program_(display.command({builtProgram("sudoku-bare-window"), std::to_string(display.size().width),
+                                    std::to_string(display.size().height)})) {}
+
+    bool logsFirstFrame() const { return readLine(program_.output()) == "main: first frame"; }
+    pid_t id() const { return program_.id(); }
+
+private:
+    Program program_;
+};
+
+/// Medians, from runs taken in turns, so that the machine's load weighs on both alike.
+struct Starts {
+    double game = INFINITY;
+    double bare = INFINITY;
+};
+
+const Starts& startsToFirstFrame() {
+    static const Starts starts = [] {
+        constexpr int runs = 7;
+        const TemporaryFolder folder;
+        const VirtualDisplay display;
+        std::vector<double> game;
+        std::vector<double> bare;
+        for (int run = 0; run < runs; ++run) {
+            std::optional<RealGame> real;
+            bool hasDrawn = false;
+            const double time = millisecondsOf(
+                [&] { hasDrawn = real.emplace(display, folder.path()).logs("main: first frame"); });
+            game.push_back(hasDrawn ? time : INFINITY);
+            real.reset();
+            std::optional<BareWindow> floor;
+            const double bareTime =
+                millisecondsOf([&] { hasDrawn = floor.emplace(display).logsFirstFrame(); });
+            bare.push_back(hasDrawn ? bareTime : INFINITY);
+        }
+        return Starts{median(game), median(bare)};
+    }();
+    return starts;
+}
+
+// What the game does before its first frame beyond what SDL itself does: mapping its libraries, checking the
+// data folder, the splash screen's icon. On a quiet machine that is under 10 ms; a busy one stretches it
+// to about 16, and a return of the libraries that the game now opens later would take it past 40.
+FIGURE(FirstFrame, "game: start to first frame, beyond a bare SDL window's, medians of 7", atMost(20, "ms")) {
+    return startsToFirstFrame().game - startsToFirstFrame().bare;
+}
+
+FIGURE(FirstFrameRatio, "game: start to first frame, as a multiple of a bare SDL window's",
+       atMost(1.5, "times")) {
+    return startsToFirstFrame().game / startsToFirstFrame().bare;
+}
+
+/// Wake-ups a second and the share of a core over a spell.
+struct Rest {
+    double wakeUps = INFINITY;
+    double share = INFINITY;
+};
+
+Rest restOf(pid_t process) {
+    constexpr auto spell = 10s;
+    const double sleeps = sleepsSoFar(process);
+    const double seconds = processorSeconds(process);
+    std::this_thread::sleep_for(spell);
+    const double length = std::chrono::duration<double>(spell).count();
+    return {(sleepsSoFar(process) - sleeps) / length, (processorSeconds(process) - seconds) / length * 100};
+}
+
+/// What the game costs while it shows a 9x9 game and waits.
+struct Waiting {
+    Rest running;
+    Rest paused;
+    Rest minimised;
+    double memory = INFINITY;
+};
+
+Point clockOnTheMainPage(WindowSize window) {
+    Game game = Game::atMainPage({.window = window});
+    return game.shown<TimerLayer>().worldFrame().center();
+}
+
+Waiting waitingOnce(const Point& clock) {
+    return onTheMainPage([&](RealGame& game) {
+        Waiting waiting;
+        // The sound device, opened at the launch, rests after ten seconds of silence.
+        std::this_thread::sleep_for(10s);
+        waiting.running = restOf(game.id());
+        waiting.memory = proportionalMegabytes(game);
+        game.click({clock});
+        // A paused game is kept within ten seconds, and then sleeps.
+        std::this_thread::sleep_for(12s);
+        waiting.paused = restOf(game.id());
+        // A minimised one is kept at once.
+        game.minimise();
+        std::this_thread::sleep_for(5s);
+        waiting.minimised = restOf(game.id());
+        return waiting;
+    });
+}
+
+/// Each figure the median of three games.
+const Waiting& waitingOnTheMainPage() {
+    static const Waiting medians = [] {
+        const Point clock = clockOnTheMainPage({540, 960});
+        const std::array runs{waitingOnce(clock), waitingOnce(clock), waitingOnce(clock)};
+        const auto middle = [&](auto figure) {
+            return median({figure(runs[0]), figure(runs[1]), figure(runs[2])});
+        };
+        const auto rest = [&](Rest Waiting::* phase) {
+            return Rest{middle([&](const Waiting& run) { return (run.*phase).wakeUps; }),
+                        middle([&](const Waiting& run) { return (run.*phase).share; })};
+        };
+        return Waiting{rest(&Waiting::running), rest(&Waiting::paused), rest(&Waiting::minimised),
+                       middle([](const Waiting& run) { return run.memory; })};
+    }();
+    return medians;
+}
+
 } // namespace
 
-FIGURE(FirstFrame, "game: start to first frame, median of 5", atMost(100, "ms")) {
-    const TemporaryFolder folder;
-    const VirtualDisplay display;
-    std::vector<double> times;
-    for (int run = 0; run < 5; ++run) {
-        std::optional<RealGame> game;
-        bool hasDrawn = false;
-        const double time = millisecondsOf(
-            [&] { hasDrawn = game.emplace(display, folder.path()).logs("main: first frame"); });
-        times.push_back(hasDrawn ? time : INFINITY);
-    }
-    std::ranges::sort(times);
-    return times[2];
+// The clock's tick, and the reply to the frame that it draws: SDL waits for the X server to take each frame.
+FIGURE(RunningWakeUps, "game: wake-ups a second with the clock running", atMost(2.2, "a second")) {
+    return waitingOnTheMainPage().running.wakeUps;
+}
+
+// Only the keep, every ten seconds, which saves what has changed.
+FIGURE(PausedWakeUps, "game: wake-ups a second when paused", atMost(0.1, "a second")) {
+    return waitingOnTheMainPage().paused.wakeUps;
+}
+
+// Under Xvfb, with no window manager, one wake-up in ten seconds remains after the window is unmapped.
+FIGURE(MinimisedWakeUps, "game: wake-ups a second when minimised", atMost(0.1, "a second")) {
+    return waitingOnTheMainPage().minimised.wakeUps;
+}
+
+FIGURE(RunningShare, "game: share of a core with the clock running", atMost(0.1, "% core")) {
+    return waitingOnTheMainPage().running.share;
+}
+
+FIGURE(PausedShare, "game: share of a core when paused", atMost(0.01, "% core")) {
+    return waitingOnTheMainPage().paused.share;
+}
+
+FIGURE(MinimisedShare, "game: share of a core when minimised", atMost(0.01, "% core")) {
+    return waitingOnTheMainPage().minimised.share;
 }
 
 FIGURE(Idle, "game: idle with the clock running, the more of 540x960 and 990x1760", atMost(0.1, "% core")) {
@@ -78,8 +246,20 @@ FIGURE(Idle, "game: idle with the clock running, the more of 540x960 and 990x176
     return std::max(onTheMainPage(share), onTheMainPage(share, 990, 1760));
 }
 
-FIGURE(Memory, "game: proportional set size with a 9x9 game", atMost(50, "MB")) {
-    return onTheMainPage(proportionalMegabytes);
+// A proportional set size shares each library's pages among the processes that map it: alone on a quiet
+// machine the game shows about 21 MB, beside the builds of a busy one about 16. The ratio below holds still.
+FIGURE(Memory, "game: proportional set size with a 9x9 game", atMost(24, "MB")) {
+    return waitingOnTheMainPage().memory;
+}
+
+// As much as the 20 MB above over a bare window's 3.5.
+FIGURE(MemoryRatio, "game: that, as a multiple of a bare SDL window's", atMost(5.7, "times")) {
+    const VirtualDisplay display;
+    const BareWindow floor(display);
+    if (!floor.logsFirstFrame())
+        return INFINITY;
+    std::this_thread::sleep_for(1s);
+    return waitingOnTheMainPage().memory / proportionalMegabytes(floor.id());
 }
 
 FIGURE(Quitting, "game: quitting at its busiest moment", atMost(1000, "ms")) {

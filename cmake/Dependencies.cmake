@@ -5,6 +5,8 @@ find_package(CLI11 REQUIRED)
 find_package(SQLiteCpp REQUIRED)
 
 pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
+# The game opens SDL_mixer and libcurl itself when it first needs them, so it takes only SDL's own and SDL_image.
+pkg_check_modules(sdl_core REQUIRED IMPORTED_TARGET sdl2 SDL2_image)
 pkg_check_modules(pango REQUIRED IMPORTED_TARGET pangocairo pangofc fontconfig)
 pkg_check_modules(curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(rapidjson REQUIRED IMPORTED_TARGET RapidJSON)

@@ -3,9 +3,11 @@
 #include "desktop/owned.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -16,14 +18,81 @@ constexpr std::size_t largestReply = 16 << 20;
 constexpr long mostRedirects = 5;
 constexpr int longestSleepMilliseconds = 3'600'000;
 
+/// libcurl, opened at the first request: a game that only ever asks its built-in server never maps it, nor
+/// the two dozen libraries that it brings along, and starts that much sooner.
+struct Curl {
+    decltype(&curl_global_init) globalInit;
+    decltype(&curl_easy_init) easyInit;
+    decltype(&curl_easy_setopt) easySetopt;
+    decltype(&curl_easy_getinfo) easyGetinfo;
+    decltype(&curl_easy_cleanup) easyCleanup;
+    decltype(&curl_slist_append) slistAppend;
+    decltype(&curl_slist_free_all) slistFreeAll;
+    decltype(&curl_multi_init) multiInit;
+    decltype(&curl_multi_add_handle) multiAddHandle;
+    decltype(&curl_multi_remove_handle) multiRemoveHandle;
+    decltype(&curl_multi_perform) multiPerform;
+    decltype(&curl_multi_poll) multiPoll;
+    decltype(&curl_multi_wakeup) multiWakeup;
+    decltype(&curl_multi_info_read) multiInfoRead;
+    decltype(&curl_multi_cleanup) multiCleanup;
+
+    /// Null when the library is missing, or older than what the game needs.
+    static const Curl* get() {
+        static const std::optional<Curl> library = open();
+        return library ? &*library : nullptr;
+    }
+
+private:
+    static std::optional<Curl> open() {
+        void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (!library)
+            return std::nullopt;
+        const auto find = [library]<class Function>(Function& function, const char* name) {
+            function = reinterpret_cast<Function>(dlsym(library, name));
+            return function != nullptr;
+        };
+        Curl curl{};
+        const bool isWhole =
+            find(curl.globalInit, "curl_global_init") && find(curl.easyInit, "curl_easy_init") &&
+            find(curl.easySetopt, "curl_easy_setopt") && find(curl.easyGetinfo, "curl_easy_getinfo") &&
+            find(curl.easyCleanup, "curl_easy_cleanup") && find(curl.slistAppend, "curl_slist_append") &&
+            find(curl.slistFreeAll, "curl_slist_free_all") && find(curl.multiInit, "curl_multi_init") &&
+            find(curl.multiAddHandle, "curl_multi_add_handle") &&
+            find(curl.multiRemoveHandle, "curl_multi_remove_handle") &&
+            find(curl.multiPerform, "curl_multi_perform") && find(curl.multiPoll, "curl_multi_poll") &&
+            find(curl.multiWakeup, "curl_multi_wakeup") && find(curl.multiInfoRead, "curl_multi_info_read") &&
+            find(curl.multiCleanup, "curl_multi_cleanup");
+        if (!isWhole || curl.globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK)
+            return std::nullopt;
+        return curl;
+    }
+};
+
+const Curl& curl() {
+    return *Curl::get();
+}
+
+void freeHeaders(curl_slist* headers) {
+    curl().slistFreeAll(headers);
+}
+
+void freeHandle(CURL* handle) {
+    curl().easyCleanup(handle);
+}
+
+void freeMulti(CURLM* multi) {
+    curl().multiCleanup(multi);
+}
+
 /// One request in flight.
 struct Transfer {
     HttpRequest request;
     std::stop_token cancellation;
     HttpTransport::Completion completion;
     std::string body;
-    Owned<curl_slist, curl_slist_free_all> headers;
-    Owned<CURL, curl_easy_cleanup> handle;
+    Owned<curl_slist, freeHeaders> headers;
+    Owned<CURL, freeHandle> handle;
 };
 
 std::size_t receive(char* bytes, std::size_t, std::size_t count, void* target) {
@@ -42,29 +111,29 @@ bool isLoopback(std::string_view url) {
 void configure(Transfer& transfer) {
     const HttpRequest& request = transfer.request;
     CURL* handle = transfer.handle.get();
-    curl_easy_setopt(handle, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR,
-                     request.url.starts_with("https:") ? "https" : "http,https");
-    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(handle, CURLOPT_MAXREDIRS, mostRedirects);
-    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+    curl().easySetopt(handle, CURLOPT_URL, request.url.c_str());
+    curl().easySetopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl().easySetopt(handle, CURLOPT_REDIR_PROTOCOLS_STR,
+                      request.url.starts_with("https:") ? "https" : "http,https");
+    curl().easySetopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+    curl().easySetopt(handle, CURLOPT_MAXREDIRS, mostRedirects);
+    curl().easySetopt(handle, CURLOPT_NOSIGNAL, 1L);
     // Without this, leaving waits for a name lookup that hangs.
-    curl_easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L);
-    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, static_cast<long>(request.connectTimeoutSeconds));
-    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, static_cast<long>(request.readTimeoutSeconds));
-    curl_easy_setopt(handle, CURLOPT_TIMEOUT, static_cast<long>(request.totalTimeoutSeconds));
-    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, receive);
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer.body);
+    curl().easySetopt(handle, CURLOPT_QUICK_EXIT, 1L);
+    curl().easySetopt(handle, CURLOPT_CONNECTTIMEOUT, static_cast<long>(request.connectTimeoutSeconds));
+    curl().easySetopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl().easySetopt(handle, CURLOPT_LOW_SPEED_TIME, static_cast<long>(request.readTimeoutSeconds));
+    curl().easySetopt(handle, CURLOPT_TIMEOUT, static_cast<long>(request.totalTimeoutSeconds));
+    curl().easySetopt(handle, CURLOPT_WRITEFUNCTION, receive);
+    curl().easySetopt(handle, CURLOPT_WRITEDATA, &transfer.body);
     if (isLoopback(request.url))
-        curl_easy_setopt(handle, CURLOPT_PROXY, "");
+        curl().easySetopt(handle, CURLOPT_PROXY, "");
     for (const std::string& header : request.headers)
-        transfer.headers.reset(curl_slist_append(transfer.headers.release(), header.c_str()));
-    curl_easy_setopt(handle, CURLOPT_HTTPHEADER, transfer.headers.get());
+        transfer.headers.reset(curl().slistAppend(transfer.headers.release(), header.c_str()));
+    curl().easySetopt(handle, CURLOPT_HTTPHEADER, transfer.headers.get());
     if (request.method == HttpRequest::Method::Post) {
-        curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));
-        curl_easy_setopt(handle, CURLOPT_POSTFIELDS, request.body.data());
+        curl().easySetopt(handle, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));
+        curl().easySetopt(handle, CURLOPT_POSTFIELDS, request.body.data());
     }
 }
 
@@ -72,7 +141,7 @@ HttpResponse responseOf(Transfer& transfer, CURLcode result) {
     if (result != CURLE_OK)
         return {};
     long status = 0;
-    curl_easy_getinfo(transfer.handle.get(), CURLINFO_RESPONSE_CODE, &status);
+    curl().easyGetinfo(transfer.handle.get(), CURLINFO_RESPONSE_CODE, &status);
     return {static_cast<int>(status), std::move(transfer.body)};
 }
 
@@ -81,24 +150,24 @@ HttpResponse responseOf(Transfer& transfer, CURLcode result) {
 /// The thread, and the transfers it drives.
 class CurlTransport::Pump {
 public:
-    Pump() : multi_(curl_multi_init()), thread_([this](const std::stop_token& stop) { run(stop); }) {}
+    Pump() : multi_(curl().multiInit()), thread_([this](const std::stop_token& stop) { run(stop); }) {}
 
     void add(std::unique_ptr<Transfer> transfer) {
         const std::scoped_lock lock(mutex_);
         arrivals_.push_back(std::move(transfer));
-        curl_multi_wakeup(multi_.get());
+        curl().multiWakeup(multi_.get());
     }
 
 private:
     void run(const std::stop_token& stop) {
-        const std::stop_callback wakeToStop(stop, [this] { curl_multi_wakeup(multi_.get()); });
+        const std::stop_callback wakeToStop(stop, [this] { curl().multiWakeup(multi_.get()); });
         while (!stop.stop_requested()) {
             startArrivals();
             dropIf([](const Transfer& transfer) { return transfer.cancellation.stop_requested(); });
             int running = 0;
-            curl_multi_perform(multi_.get(), &running);
+            curl().multiPerform(multi_.get(), &running);
             completeFinished();
-            curl_multi_poll(multi_.get(), nullptr, 0, longestSleepMilliseconds, nullptr);
+            curl().multiPoll(multi_.get(), nullptr, 0, longestSleepMilliseconds, nullptr);
         }
         dropIf([](const Transfer&) { return true; });
     }
@@ -106,17 +175,17 @@ private:
     void startArrivals() {
         const std::scoped_lock lock(mutex_);
         for (auto& transfer : std::exchange(arrivals_, {})) {
-            transfer->handle.reset(curl_easy_init());
+            transfer->handle.reset(curl().easyInit());
             configure(*transfer);
             CURL* handle = transfer->handle.get();
-            curl_multi_add_handle(multi_.get(), handle);
+            curl().multiAddHandle(multi_.get(), handle);
             transfers_[handle] = std::move(transfer);
         }
     }
 
     void completeFinished() {
         int remaining = 0;
-        while (const CURLMsg* message = curl_multi_info_read(multi_.get(), &remaining)) {
+        while (const CURLMsg* message = curl().multiInfoRead(multi_.get(), &remaining)) {
             Transfer& finished = *transfers_.at(message->easy_handle);
             finished.completion(responseOf(finished, message->data.result));
             dropIf([&](const Transfer& transfer) { return &transfer == &finished; });
@@ -128,12 +197,12 @@ private:
         std::erase_if(transfers_, [&](const auto& entry) {
             if (!matches(*entry.second))
                 return false;
-            curl_multi_remove_handle(multi_.get(), entry.first);
+            curl().multiRemoveHandle(multi_.get(), entry.first);
             return true;
         });
     }
 
-    Owned<CURLM, curl_multi_cleanup> multi_;
+    Owned<CURLM, freeMulti> multi_;
     std::mutex mutex_;
     std::vector<std::unique_ptr<Transfer>> arrivals_;
     std::map<CURL*, std::unique_ptr<Transfer>> transfers_;
@@ -144,10 +213,12 @@ CurlTransport::CurlTransport() = default;
 CurlTransport::~CurlTransport() = default;
 
 void CurlTransport::send(HttpRequest request, std::stop_token cancellation, Completion completion) {
-    if (!pump_) {
-        [[maybe_unused]] static const CURLcode libraryState = curl_global_init(CURL_GLOBAL_DEFAULT);
-        pump_ = std::make_unique<Pump>();
+    if (!Curl::get()) {
+        completion({});
+        return;
     }
+    if (!pump_)
+        pump_ = std::make_unique<Pump>();
     pump_->add(std::make_unique<Transfer>(
         Transfer{std::move(request), std::move(cancellation), std::move(completion)}));
 }

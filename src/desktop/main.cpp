@@ -3,6 +3,7 @@
 #include "desktop/desktop_host.h"
 #include "desktop/folders.h"
 #include "desktop/graphics/sdl_canvas.h"
+#include "desktop/graphics/text_library.h"
 #include "desktop/main_loop.h"
 #include "desktop/mixer_sound.h"
 #include "desktop/system_clock.h"
@@ -20,11 +21,16 @@
 namespace sudoku {
 namespace {
 
+constexpr const char* iconPicture = "image/default/splash-icon.png";
+
 // Each of these outlives the ones after it, and the runtime, which shuts the game down, goes first.
 void play(const LaunchOptions& options) {
     const std::string resources = findResourceFolder();
     DataFolder data(options.dataFolder);
     requireReadable(data.path() + std::string(userDataFileName));
+    // The splash screen shows the icon, and it is decoded while SDL opens the window.
+    PictureFiles pictures(resources);
+    pictures.preload(iconPicture);
     Window window(options.window);
 
     // The built-in server answers inside this process and listens nowhere, so it is its own player's alone.
@@ -41,10 +47,8 @@ void play(const LaunchOptions& options) {
     if (builtInServer)
         builtInTransport.emplace(*builtInServer, network);
     HttpTransport& http = builtInTransport ? static_cast<HttpTransport&>(*builtInTransport) : network;
-    PictureFiles pictures(resources);
-    PangoTypesetter typesetter(resources, language.name);
+    TextLibrary typesetter(resources, language.name);
     SdlCanvas canvas(window.renderer(), pictures, typesetter);
-    window.setIcon(*pictures.pixelsOf("image/default/splash-icon.png"));
 
     Runtime game({clock, host, sound, http, pictures, typesetter, window, MainLoop::wake},
                  {window.visibleSize().width, resources, data.path(),
@@ -54,7 +58,14 @@ void play(const LaunchOptions& options) {
         throw StartError(fmt::format("cannot read {}{}", data.path(), userDataFileName));
     logLine(LogLevel::Debug, "main", "launch");
     game.launch(std::make_unique<GameApplication>());
-    MainLoop(game, window, canvas, sound).run();
+    MainLoop loop(game, window, canvas, sound);
+    // The first frame shows a picture alone, and has no need of these.
+    loop.afterFirstFrame([&] {
+        typesetter.openSoon();
+        sound.openLibrarySoon();
+        window.setIcon(*pictures.pixelsOf(iconPicture));
+    });
+    loop.run();
 }
 
 } // namespace

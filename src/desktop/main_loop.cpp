@@ -126,8 +126,11 @@ void MainLoop::drawIfDue() {
     if (!runtime_.needsDrawing())
         return;
     canvas_.drawFrame(runtime_);
-    if (!std::exchange(hasDrawn_, true))
+    if (!std::exchange(hasDrawn_, true)) {
         logLine(LogLevel::Debug, "main", "first frame");
+        if (afterFirstFrame_)
+            std::exchange(afterFirstFrame_, {})();
+    }
 }
 
 void MainLoop::sleep() const {

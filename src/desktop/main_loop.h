@@ -2,6 +2,8 @@
 
 #include <SDL_events.h>
 
+#include <functional>
+
 namespace sudoku {
 
 class MixerSound;
@@ -21,6 +23,8 @@ public:
 
     /// Returns when the window is closed or the game quits, after the game has gone to the background.
     void run();
+    /// For what the first frame can do without, and should not wait for.
+    void afterFirstFrame(std::function<void()> work) { afterFirstFrame_ = std::move(work); }
 
     /// Ends the loop's sleep. Any thread.
     static void wake();
@@ -39,6 +43,7 @@ private:
     Window& window_;
     SdlCanvas& canvas_;
     MixerSound& sound_;
+    std::function<void()> afterFirstFrame_;
     double nextFrame_ = 0;
     bool hasDrawn_ = false;
 };

@@ -29,12 +29,60 @@ void quietenAlsa() {
         setHandler(ignoreAlsa);
 }
 
+/// The functions of SDL_mixer that the game calls.
+struct Mixer {
+    decltype(&Mix_OpenAudio) openAudio;
+    decltype(&Mix_QuerySpec) querySpec;
+    decltype(&Mix_CloseAudio) closeAudio;
+    decltype(&Mix_Quit) quit;
+    decltype(&Mix_Playing) playing;
+    decltype(&Mix_LoadWAV_RW) loadWavRw;
+    decltype(&Mix_PlayChannelTimed) playChannelTimed;
+    decltype(&Mix_Pause) pause;
+    decltype(&Mix_Resume) resume;
+    decltype(&Mix_FreeChunk) freeChunk;
+
+    static std::optional<Mixer> open() {
+        void* library = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!library)
+            return std::nullopt;
+        const auto find = [library]<class Function>(Function& function, const char* name) {
+            function = reinterpret_cast<Function>(dlsym(library, name));
+            return function != nullptr;
+        };
+        Mixer mixer{};
+        const bool isWhole =
+            find(mixer.openAudio, "Mix_OpenAudio") && find(mixer.querySpec, "Mix_QuerySpec") &&
+            find(mixer.closeAudio, "Mix_CloseAudio") && find(mixer.quit, "Mix_Quit") &&
+            find(mixer.playing, "Mix_Playing") && find(mixer.loadWavRw, "Mix_LoadWAV_RW") &&
+            find(mixer.playChannelTimed, "Mix_PlayChannelTimed") && find(mixer.pause, "Mix_Pause") &&
+            find(mixer.resume, "Mix_Resume") && find(mixer.freeChunk, "Mix_FreeChunk");
+        return isWhole ? std::optional(mixer) : std::nullopt;
+    }
+};
+
+/// Null without the library. A second thread that asks while the first opens it waits for that.
+const Mixer* mixer() {
+    static const std::optional<Mixer> library = Mixer::open();
+    return library ? &*library : nullptr;
+}
+
 } // namespace
+
+void freeChunk(Mix_Chunk* chunk) {
+    mixer()->freeChunk(chunk);
+}
+
+void MixerSound::openLibrarySoon() {
+    if (!opener_.joinable())
+        opener_ = std::jthread([] { mixer(); });
+}
 
 void MixerSound::open() {
     quietenAlsa();
-    const bool isOpen = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-                        Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, 2, bufferSamples) == 0;
+    const Mixer* const library = mixer();
+    const bool isOpen = library && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+                        library->openAudio(sampleRate, MIX_DEFAULT_FORMAT, 2, bufferSamples) == 0;
     device_ = isOpen ? Device::Open : Device::Absent;
     if (!isOpen) {
         logLine(LogLevel::Debug, "sound", std::string("playing silently: ") + SDL_GetError());
@@ -42,7 +90,7 @@ void MixerSound::open() {
     }
     std::array<int, 3> format{};
     Uint16 sampleFormat = 0;
-    Mix_QuerySpec(&format[0], &sampleFormat, &format[2]);
+    library->querySpec(&format[0], &sampleFormat, &format[2]);
     format[1] = sampleFormat;
     // Effects are converted for the device as it was; one that opens otherwise needs them afresh.
     if (std::exchange(format_, format) != format)
@@ -54,9 +102,9 @@ void MixerSound::close() {
     effects_.clear();
     format_.reset();
     if (device_ == Device::Open)
-        Mix_CloseAudio();
+        mixer()->closeAudio();
     if (device_ == Device::Open || device_ == Device::Resting)
-        Mix_Quit();
+        mixer()->quit();
     device_ = Device::Untried;
 }
 
@@ -69,11 +117,11 @@ std::optional<double> MixerSound::secondsUntilRest() const {
 void MixerSound::rest() {
     if (secondsUntilRest() != 0.0)
         return;
-    if (Mix_Playing(everyChannel) > 0) {
+    if (mixer()->playing(everyChannel) > 0) {
         lastSound_ = now_();
         return;
     }
-    Mix_CloseAudio();
+    mixer()->closeAudio();
     device_ = Device::Resting;
 }
 
@@ -84,25 +132,25 @@ Mix_Chunk* MixerSound::effectAt(const std::string& path) {
         return nullptr;
     const auto [entry, isNew] = effects_.try_emplace(path);
     if (isNew)
-        entry->second.reset(Mix_LoadWAV((resourceFolder_ + path).c_str()));
+        entry->second.reset(mixer()->loadWavRw(SDL_RWFromFile((resourceFolder_ + path).c_str(), "rb"), 1));
     return entry->second.get();
 }
 
 void MixerSound::play(const std::string& path) {
     if (Mix_Chunk* effect = effectAt(path)) {
-        Mix_PlayChannel(everyChannel, effect, 0);
+        mixer()->playChannelTimed(everyChannel, effect, 0, -1);
         lastSound_ = now_();
     }
 }
 
 void MixerSound::pauseAll() {
     if (device_ == Device::Open)
-        Mix_Pause(everyChannel);
+        mixer()->pause(everyChannel);
 }
 
 void MixerSound::resumeAll() {
     if (device_ == Device::Open)
-        Mix_Resume(everyChannel);
+        mixer()->resume(everyChannel);
 }
 
 } // namespace sudoku

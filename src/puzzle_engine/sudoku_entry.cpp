@@ -1,12 +1,13 @@
 #include "puzzle_engine/sudoku_entry.h"
 
-#include "engine/data/plist.h"
 #include "engine/runtime.h"
 #include "puzzle_engine/core/bank_layout.h"
 #include "puzzle_engine/core/random.h"
 #include "services/storage/sd_file_util.h"
 #include "services/storage/sd_user_default.h"
 #include "services/stored_keys.h"
+
+#include <malloc.h>
 
 #include <algorithm>
 #include <iterator>
@@ -30,11 +31,6 @@ int getFileNumber(int position) {
     return position % puzzlesPerLevel / puzzlesPerBankFile + 1;
 }
 
-PuzzleList loadPuzzleList(const std::string& path) {
-    const std::optional<Plist> root = Plist::load(path);
-    return root ? readPuzzleList(*root) : PuzzleList();
-}
-
 std::string bankPath(GameLevelType level, int fileNumber) {
     return SdFileUtil::getPuzzleDirectory() + bankFilePath(level, fileNumber);
 }
@@ -47,6 +43,9 @@ SudokuEntry::SudokuEntry() {
     for (const LevelInfo& info : levelTable)
         areBanksWhole_ = areBanksWhole_ && !currentPuzzle(info.level).empty();
     loadGuankaData();
+    // The bank is made once the puzzles are unpacked, and both leave freed memory high in the heap, which
+    // the allocator would keep for the rest of the run.
+    malloc_trim(0);
 }
 
 std::string SudokuEntry::getNextPuzzle(GameLevelType level) {
@@ -105,6 +104,7 @@ void SudokuEntry::loadGuankaData() {
     const std::array folders{SdFileUtil::getGuankaDirectory(), SdFileUtil::getGuankaDirectory1(),
                              SdFileUtil::getGuankaDirectory2()};
     std::array<PuzzleList, stageLists.size()> lists;
+    std::size_t count = 0;
     bool isAnyLaterRead = false;
     for (std::size_t list = stageLists.size(); list-- > 0;) {
         const std::string path = folders[list] + std::string(stageLists[list].name);
@@ -115,7 +115,9 @@ void SudokuEntry::loadGuankaData() {
         if (lists[list].empty() && (isAnyLaterRead || SdFileUtil::fileExist(path)))
             lists[list].resize(stageLists[list].size);
         isAnyLaterRead = isAnyLaterRead || !lists[list].empty();
+        count += lists[list].size();
     }
+    guankaArray_.reserve(count);
     for (PuzzleList& stages : lists)
         std::ranges::move(stages, std::back_inserter(guankaArray_));
 }

@@ -1,5 +1,6 @@
 #include "desktop/curl_transport.h"
 #include "desktop/folders.h"
+#include "desktop/graphics/pango_typesetter.h"
 #include "desktop/graphics/sdl_canvas.h"
 #include "desktop/mixer_sound.h"
 #include "desktop/user_language.h"
@@ -115,6 +116,28 @@ TEST(Canvas, LeavesNothingOfTheLastFrameInTheGameOrItsBars) {
     page->removeAllChildren();
     page->add<ColorLayer>(colors::white, Size(100, 100));
     EXPECT_EQ(frameAfterRed(), std::pair(colors::black, colors::black));
+}
+
+// Pixels serve only to make a picture's texture at its size on screen; kept for longer, the window's icon
+// alone would hold more than half a megabyte.
+TEST(Pictures, KeepTheirPixelsWhileFramesAskForThemOrUntilTheFirstFrameThatDraws) {
+    PictureFiles pictures(findResourceFolder());
+    ASSERT_GT(pictures.pixelsOf("image/default/splash-icon.png")->width, 0);
+    pictures.endFrame();
+    EXPECT_EQ(pictures.decodedCount(), 1U) << "asked in the frame that has just ended";
+    pictures.endFrame();
+    EXPECT_EQ(pictures.decodedCount(), 0U);
+
+    pictures.preload("image/default/age.png");
+    for (int tries = 0; tries < 500 && pictures.decodedCount() == 0; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    pictures.endFrame();
+    pictures.endFrame();
+    EXPECT_EQ(pictures.decodedCount(), 1U) << "decoded ahead of its first frame";
+    pictures.pixelsOf("image/default/age.png");
+    pictures.endFrame();
+    pictures.endFrame();
+    EXPECT_EQ(pictures.decodedCount(), 0U);
 }
 
 TEST(Sound, LetsTheDeviceGoAfterASpellOfSilenceAndOpensItForTheNextEffect) {

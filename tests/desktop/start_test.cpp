@@ -121,6 +121,29 @@ TEST(Start, SavesTheGameWheneverTheWindowIsMinimised) {
     EXPECT_EQ(game.stop(), 0);
 }
 
+// Pango, libcurl and SDL_mixer bring fifty libraries between them, which would hold up the first frame, a
+// picture alone. A game that asks only its built-in server never needs curl.
+TEST(Start, OpensItsTextAndSoundLibrariesOnceItHasDrawnAndNoHttpLibraryForItsOwnServer) {
+    Program linked({"ldd", builtProgram("sudoku")});
+    std::string libraries;
+    for (std::string line = linked.nextLine(); !line.empty(); line = linked.nextLine())
+        libraries += line + '\n';
+    ASSERT_THAT(libraries, testing::HasSubstr("libSDL2-2.0"));
+    for (const char* library : {"libpango", "libSDL2_mixer", "libcurl"})
+        EXPECT_THAT(libraries, testing::Not(testing::HasSubstr(library)));
+
+    const TemporaryFolder folder;
+    const VirtualDisplay display;
+    RealGame game(display, folder.path());
+    ASSERT_TRUE(game.logs("loader: the puzzles are ready")) << game.logSoFar();
+    const std::string mapped = files::read("/proc/" + std::to_string(game.id()) + "/maps").value_or("");
+    EXPECT_THAT(mapped, testing::HasSubstr("libSDL2_mixer"));
+    EXPECT_THAT(mapped, testing::HasSubstr("/sudoku-text.so"));
+    EXPECT_THAT(mapped, testing::HasSubstr("libpango"));
+    EXPECT_THAT(mapped, testing::Not(testing::HasSubstr("libcurl")));
+    EXPECT_EQ(game.stop(), 0);
+}
+
 TEST(Start, PlaysSilentlyAndQuietlyWithoutASoundCard) {
     const TemporaryFolder folder;
     const VirtualDisplay display;

@@ -3,6 +3,7 @@
 #include "app/game_application.h"
 #include "desktop/curl_transport.h"
 #include "desktop/folders.h"
+#include "desktop/graphics/pango_typesetter.h"
 #include "desktop/graphics/sdl_canvas.h"
 #include "desktop/user_language.h"
 #include "desktop/window.h"

@@ -73,6 +73,10 @@ void RealGame::click(const std::vector<Point>& locations) const {
     display_.act(words);
 }
 
+void RealGame::minimise() const {
+    display_.act({"search", "--pid", std::to_string(id()), "windowunmap"});
+}
+
 bool RealGame::logs(const std::string& line, int milliseconds) {
     return logsLine([&](const std::string& next) { return next == line; }, milliseconds);
 }

@@ -36,6 +36,8 @@ public:
 
     /// Clicks the points, given in design units, one after the other.
     void click(const std::vector<Point>& locations) const;
+    /// Takes the window off the screen, as a desktop does when it is minimised.
+    void minimise() const;
     /// Reads on until this line of the log; false when it does not come within the time.
     bool logs(const std::string& line, int milliseconds = 120'000);
     /// The same for the first line that begins so.

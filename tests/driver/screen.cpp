@@ -24,6 +24,14 @@ public:
     void drawText(const TextBlock& block, const PixelRect& area, float, Color tint) override {
         screen.texts.push_back(shown(block.spec.text, area, tint));
     }
+    // What the player reads is the whole text.
+    void drawTextPieces(std::string_view text, std::span<const TextPiece> pieces, float,
+                        Color tint) override {
+        PixelRect whole;
+        for (const TextPiece& piece : pieces)
+            whole = whole.bounding(piece.area);
+        screen.texts.push_back(shown(std::string(text), whole, tint));
+    }
     void beginOverlay() override {}
     void endOverlay(std::uint8_t) override {}
 

@@ -187,5 +187,31 @@ TEST_F(PartialDrawing, GivesTheSamePictureAsAWholeFrame) {
     }
 }
 
+// A clock changes every second. Its characters are each shaped once, so that a new time makes no texture and
+// draws again only the digits that changed, where a label shaped whole draws all of itself again.
+TEST_F(PartialDrawing, AClockDrawsOnlyTheDigitsThatChangedFromCharactersShapedOnce) {
+    page->add<ColorLayer>(colors::white);
+    Label* whole = page->add<Label>("00:10", 60, colors::black);
+    whole->setPosition(700, 1600);
+    Label* clock = page->add<Label>("00:00", 60, colors::black);
+    clock->setShapesEachCharacter(true);
+    clock->setPosition(700, 1200);
+    expectLikeWhole("the first frame");
+    for (int second = 1; second <= 10; ++second) {
+        clock->setText(fmt::format("00:{:02}", second));
+        expectLikeWhole(clock->text());
+    }
+    EXPECT_TRUE(driver.showsText("00:10"));
+    EXPECT_NEAR(clock->width(), whole->width(), 4);
+
+    const std::size_t textures = driver.textureCount();
+    clock->setText("00:11");
+    const double digit = expectLikeWhole("a new second");
+    EXPECT_EQ(driver.textureCount(), textures);
+    EXPECT_TRUE(driver.showsText("00:11"));
+    whole->setText("00:11");
+    EXPECT_LT(digit, expectLikeWhole("the same, shaped whole") / 2);
+}
+
 } // namespace
 } // namespace sudoku

@@ -70,6 +70,46 @@ TEST(PuzzleList, StoresLevelsMinusOneAndKeepsMalformedEntriesInPlace) {
     EXPECT_EQ(readPuzzleList(odd), (PuzzleList{{}, {.level = GameLevelType::Beginner}}));
 }
 
+// The bank's own reader takes only the form that the game writes; whatever else a file holds, it reads as the
+// property-list reader would.
+TEST(PuzzleList, ReadsEveryFileAsThePropertyListReaderDoes) {
+    const Game game = *generateGame(GameLevelType::Easy, 1);
+    const std::string written =
+        puzzleListXml({PuzzleRecord::of(game, GameLevelType::Hard), PuzzleRecord::of(game), {"12", "0 x"}});
+    const auto replaced = [&](std::string_view from, std::string_view to) {
+        std::string xml = written;
+        return xml.replace(xml.find(from), from.size(), to);
+    };
+    const std::string entry = "<dict>\n\t\t\t<key>d</key>\n\t\t\t<string>" + solution + "</string>";
+    const std::vector<std::pair<std::string, std::string>> files{
+        {"as written", written},
+        {"a key twice", replaced("<key>d</key>", "<key>d</key><string>9</string><key>d</key>")},
+        {"an unknown key", replaced("<key>d</key>", "<key>q</key><string>?</string><key>d</key>")},
+        {"an entity", replaced("0 x", "0 &amp;x")},
+        {"a character reference", replaced("0 x", "0&#32;x")},
+        {"a text of blanks", replaced("0 x", "  ")},
+        {"an empty element", replaced("<string>12</string>", "<string/>")},
+        {"a line break in a text", replaced("0 x", "0\r\nx")},
+        {"a comment", replaced("<array>", "<array><!-- stages -->")},
+        {"a number", replaced("<string>3</string>", "<integer>3</integer>")},
+        {"a flag", replaced("<string>3</string>", "<true/>")},
+        {"a nested array", replaced("<string>12</string>", "<array/>")},
+        {"another key at the root", replaced("<key>data</key>", "<key>a</key><string/><key>data</key>")},
+        {"data that is no array", replaced("<array>", "<string>x</string><array>")},
+        {"a doctype", replaced("<plist", "<!DOCTYPE plist><plist")},
+        {"a wrong closing tag", replaced("</array>", "</dict>")},
+        {"cut short", written.substr(0, written.size() / 2)},
+        {"a tail", written + "<plist/>"},
+        {"an entry alone", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n" + entry},
+        {"nothing", ""},
+    };
+    for (const auto& [what, xml] : files) {
+        const std::optional<Plist> root = Plist::fromXml(xml);
+        EXPECT_EQ(parsePuzzleList(xml), root ? readPuzzleList(*root) : PuzzleList()) << what;
+    }
+    EXPECT_EQ(parsePuzzleList(written)[0], PuzzleRecord::of(game, GameLevelType::Hard));
+}
+
 TEST(SdItem, AFreshGameHasOneForEachCellInReadingOrder) {
     const std::vector<SdItem> items = itemsFromGameText(with(noClues, 8, '6') + solution);
     ASSERT_EQ(items.size(), 36U);

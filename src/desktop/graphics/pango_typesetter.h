@@ -1,22 +1,15 @@
 #pragma once
 
-#include "desktop/graphics/bitmap.h"
+#include "desktop/graphics/painting_typesetter.h"
 
 #include <optional>
 #include <unordered_map>
 
 namespace sudoku {
 
-/// A text's pixels, and where they lie from the block's top left corner.
-struct TextImage {
-    Bitmap bitmap;
-    int left = 0;
-    int top = 0;
-};
-
 /// Text through Pango. Lines are broken once, in design units and without hinting, so a text has the same
 /// shape at every size on screen. The fonts are not touched before the first text.
-class PangoTypesetter : public Typesetter {
+class PangoTypesetter : public PaintingTypesetter {
 public:
     /// `language`, such as "ja" or "zh-tw", chooses among the regional forms of a character.
     PangoTypesetter(std::string resourceFolder, std::string language);
@@ -26,9 +19,8 @@ public:
     Point caretAt(const TextSpec& spec, std::size_t offset) override;
     std::size_t offsetAt(const TextSpec& spec, Point fromTopLeft) override;
 
-    /// In `color`, except for the spans. With a `part`, in pixels from the block's top left corner, only what
-    /// lies within it.
-    TextImage rasterise(const TextSpec& spec, float scale, Color color, std::optional<PixelRect> part);
+    TextImage rasterise(const TextSpec& spec, float scale, Color color,
+                        std::optional<PixelRect> part) override;
 
 private:
     class Shaper;

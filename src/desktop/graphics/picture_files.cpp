@@ -8,8 +8,6 @@
 namespace sudoku {
 namespace {
 
-constexpr std::size_t decodedBudget = 2 << 20;
-
 Size sizeInPngHeader(const std::string& path) {
     std::array<char, 24> bytes{};
     std::ifstream(path, std::ios::binary).read(bytes.data(), bytes.size());
@@ -55,23 +53,38 @@ void PictureFiles::decodeQueued(const std::stop_token& stop) {
         const std::string path = std::move(queue_.front());
         queue_.pop_front();
         lock.unlock();
-        pixelsOf(path);
+        decode(path, true);
     }
 }
 
 std::shared_ptr<const Bitmap> PictureFiles::pixelsOf(const std::string& path) {
+    return decode(path, false);
+}
+
+std::shared_ptr<const Bitmap> PictureFiles::decode(const std::string& path, bool isAhead) {
     // Held while decoding too: the picture library sets itself up at its first use, unguarded.
     const std::scoped_lock lock(mutex_);
-    const auto found = std::ranges::find_if(decoded_, [&](const auto& entry) { return entry.first == path; });
-    if (found != decoded_.end()) {
-        decoded_.splice(decoded_.begin(), decoded_, found);
-        return found->second;
-    }
-    decoded_.emplace_front(path, std::make_shared<const Bitmap>(loadBitmap(resourceFolder_ + path)));
-    decodedBytes_ += decoded_.front().second->byteCount();
-    for (; decodedBytes_ > decodedBudget && decoded_.size() > 1; decoded_.pop_back())
-        decodedBytes_ -= decoded_.back().second->byteCount();
-    return decoded_.front().second;
+    auto found = std::ranges::find(decoded_, path, &Decoded::path);
+    if (found == decoded_.end())
+        found = decoded_.insert(
+            decoded_.end(),
+            {path, std::make_shared<const Bitmap>(loadBitmap(resourceFolder_ + path)), isAhead});
+    else if (!isAhead)
+        found->isAhead = false;
+    found->isAsked = found->isAsked || !isAhead;
+    return found->bitmap;
+}
+
+void PictureFiles::endFrame() {
+    const std::scoped_lock lock(mutex_);
+    std::erase_if(decoded_, [](const Decoded& entry) { return !entry.isAhead && !entry.isAsked; });
+    for (Decoded& entry : decoded_)
+        entry.isAsked = false;
+}
+
+std::size_t PictureFiles::decodedCount() {
+    const std::scoped_lock lock(mutex_);
+    return decoded_.size();
 }
 
 } // namespace sudoku

@@ -12,7 +12,8 @@
 namespace sudoku {
 
 /// The PNG files among the resources. A picture's size is read from its header; its pixels are decoded
-/// only to be scaled for the screen, and just the most recent ones are kept.
+/// only to be scaled for the screen, and kept while frames draw them at new sizes, as a pinch does, and
+/// when decoded ahead, until their first frame.
 class PictureFiles : public PictureCache {
 public:
     explicit PictureFiles(std::string resourceFolder) : resourceFolder_(std::move(resourceFolder)) {}
@@ -22,9 +23,21 @@ public:
 
     /// Any thread.
     std::shared_ptr<const Bitmap> pixelsOf(const std::string& path);
+    /// After each frame: lets go of the pixels that it did not ask for.
+    void endFrame();
+    std::size_t decodedCount();
 
 private:
+    struct Decoded {
+        std::string path;
+        std::shared_ptr<const Bitmap> bitmap;
+        /// Decoded ahead, and not asked for since.
+        bool isAhead = false;
+        bool isAsked = true;
+    };
+
     void decodeQueued(const std::stop_token& stop);
+    std::shared_ptr<const Bitmap> decode(const std::string& path, bool isAhead);
 
     std::string resourceFolder_;
     std::unordered_map<std::string, Picture> pictures_;
@@ -32,9 +45,7 @@ private:
     std::mutex mutex_;
     std::condition_variable_any queueFilled_;
     std::deque<std::string> queue_;
-    /// The most recently used first.
-    std::list<std::pair<std::string, std::shared_ptr<const Bitmap>>> decoded_;
-    std::size_t decodedBytes_ = 0;
+    std::list<Decoded> decoded_;
     std::jthread decoder_;
 };
 

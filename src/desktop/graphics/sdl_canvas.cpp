@@ -13,7 +13,7 @@ PixelRect letterbox(Size shape, int outputWidth, int outputHeight) {
     return {(outputWidth - width) / 2, (outputHeight - height) / 2, width, height};
 }
 
-SdlCanvas::SdlCanvas(SDL_Renderer* renderer, PictureFiles& pictures, PangoTypesetter& typesetter)
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, PictureFiles& pictures, PaintingTypesetter& typesetter)
     : renderer_(renderer), textures_(renderer, pictures, typesetter), painter_(renderer) {}
 
 void SdlCanvas::drawFrame(Runtime& runtime) {

@@ -14,7 +14,7 @@ class Runtime;
 /// frame's, and the `AreaPainter` paints the areas where the two differ.
 class SdlCanvas : public Canvas {
 public:
-    SdlCanvas(SDL_Renderer* renderer, PictureFiles& pictures, PangoTypesetter& typesetter);
+    SdlCanvas(SDL_Renderer* renderer, PictureFiles& pictures, PaintingTypesetter& typesetter);
 
     /// Draws the game as large as the output allows, with black bars around it, and presents it.
     void drawFrame(Runtime& runtime);

@@ -48,7 +48,7 @@ std::size_t TextureCache::Entry::byteCount() const {
     return bookkeepingBytes + (stamp.texture ? std::size_t{4} * stamp.area.width * stamp.area.height : 0);
 }
 
-TextureCache::TextureCache(SDL_Renderer* renderer, PictureFiles& pictures, PangoTypesetter& typesetter)
+TextureCache::TextureCache(SDL_Renderer* renderer, PictureFiles& pictures, PaintingTypesetter& typesetter)
     : renderer_(renderer), pictures_(pictures), typesetter_(typesetter) {}
 
 const Stamp& TextureCache::picture(const Picture& picture, const PixelRect& part, const PixelRect& area) {
@@ -92,6 +92,7 @@ void TextureCache::endFrame(const PixelRect& screen) {
         }
     }
     ++frame_;
+    pictures_.endFrame();
 }
 
 void TextureCache::clear() {

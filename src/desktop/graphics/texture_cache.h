@@ -1,6 +1,6 @@
 #pragma once
 
-#include "desktop/graphics/pango_typesetter.h"
+#include "desktop/graphics/painting_typesetter.h"
 #include "desktop/graphics/picture_files.h"
 #include "desktop/owned.h"
 
@@ -32,7 +32,7 @@ struct Stamp {
 /// stamps least recently drawn go when there are too many.
 class TextureCache {
 public:
-    TextureCache(SDL_Renderer* renderer, PictureFiles& pictures, PangoTypesetter& typesetter);
+    TextureCache(SDL_Renderer* renderer, PictureFiles& pictures, PaintingTypesetter& typesetter);
 
     /// The part of the picture, at the size of `area`.
     const Stamp& picture(const Picture& picture, const PixelRect& part, const PixelRect& area);
@@ -68,7 +68,7 @@ private:
 
     SDL_Renderer* renderer_;
     PictureFiles& pictures_;
-    PangoTypesetter& typesetter_;
+    PaintingTypesetter& typesetter_;
     std::unordered_map<Key, Entry, KeyHash> entries_;
     std::size_t bytes_ = 0;
     std::uint64_t frame_ = 0;

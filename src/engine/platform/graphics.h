@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace sudoku {
@@ -115,6 +117,12 @@ public:
     virtual std::size_t offsetAt(const TextSpec& spec, Point fromTopLeft) = 0;
 };
 
+/// A block of a text that is drawn in pieces, and where it goes.
+struct TextPiece {
+    const TextBlock* block = nullptr;
+    PixelRect area;
+};
+
 /// What a frame is drawn on. Two drawings of the same picture, or of the same text block, with the same
 /// measures give the same pixels: a canvas may keep those as textures, and skip them where nothing changed.
 class Canvas {
@@ -131,6 +139,14 @@ public:
                              Color tint) = 0;
     /// The block's top left corner is that of `area`; `scale` is in pixels to a design unit.
     virtual void drawText(const TextBlock& block, const PixelRect& area, float scale, Color tint) = 0;
+    /// A text drawn as blocks side by side, as a clock's characters are, each shaped once for every time it
+    /// shows; together they read `text`. By default each piece is drawn as a text of its own.
+    virtual void drawTextPieces(std::string_view text, std::span<const TextPiece> pieces, float scale,
+                                Color tint) {
+        static_cast<void>(text);
+        for (const TextPiece& piece : pieces)
+            drawText(*piece.block, piece.area, scale, tint);
+    }
 
     /// What is drawn between these two is laid over the frame as one picture of the given opacity.
     virtual void beginOverlay() = 0;

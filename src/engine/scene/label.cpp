@@ -52,12 +52,19 @@ void Label::change(T& field, const T& value) {
         return;
     field = value;
     block_.reset();
+    characters_.clear();
     invalidate();
 }
 
+// The characters' shapes stay good for a new text.
 void Label::setText(std::string_view text) {
-    change(spec_.text, utf8::repaired(text));
-    change(spec_.spans, {});
+    std::string repaired = utf8::repaired(text);
+    if (repaired == spec_.text && spec_.spans.empty())
+        return;
+    spec_.text = std::move(repaired);
+    spec_.spans.clear();
+    block_.reset();
+    invalidate();
 }
 
 void Label::setRuns(const std::vector<TextRun>& runs) {
@@ -99,6 +106,10 @@ void Label::setBox(Size box) {
     change(boxHeight_, box.height);
 }
 
+void Label::setShapesEachCharacter(bool isApart) {
+    change(isSpelled_, isApart);
+}
+
 void Label::shrinkToFit(Size room) {
     change(room_, room);
 }
@@ -116,12 +127,41 @@ const TextBlock& Label::block() const {
     return *block_;
 }
 
+std::vector<const TextBlock*> Label::characterBlocks() const {
+    std::vector<const TextBlock*> blocks;
+    const std::string_view text = spec_.text;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = utf8::next(text, start);
+        const std::string_view character = text.substr(start, end - start);
+        auto found = characters_.find(character);
+        if (found == characters_.end()) {
+            TextSpec spec = spec_;
+            spec.text = character;
+            spec.spans.clear();
+            found = characters_.emplace(character, runtime().typesetter().layOut(spec)).first;
+        }
+        blocks.push_back(found->second.get());
+        start = end;
+    }
+    return blocks;
+}
+
 Size Label::size() const {
+    if (isSpelled_) {
+        Size whole(0, Typesetter::lineHeight(spec_.fontSize));
+        for (const TextBlock* block : characterBlocks())
+            whole = {whole.width + block->size.width, std::max(whole.height, block->size.height)};
+        return whole;
+    }
     return {spec_.width > 0 ? spec_.width : block().size.width,
             boxHeight_ > 0 ? boxHeight_ : block().size.height};
 }
 
 void Label::draw(Painter& painter) {
+    if (isSpelled_) {
+        painter.drawTextPieces(spec_.text, characterBlocks(), {0, height()}, color());
+        return;
+    }
     const float spare = height() - block().size.height;
     const float above = verticalAlign_ == VAlign::Top      ? 0
                         : verticalAlign_ == VAlign::Middle ? spare / 2

@@ -3,6 +3,7 @@
 #include "engine/platform/graphics.h"
 #include "engine/scene/node.h"
 
+#include <map>
 #include <string>
 
 namespace sudoku {
@@ -37,6 +38,11 @@ public:
     /// Wraps at the box's width and takes its size. A height of 0 grows with the text; with a height,
     /// text that has no room ends in an ellipsis.
     void setBox(Size box);
+    /// For a short line that changes often, as a clock's: each character is shaped once, on its own, and the
+    /// text is drawn as its characters' blocks side by side, so that a new text costs no shaping and only the
+    /// characters that changed are drawn again. Characters keep their own widths, without kerning between
+    /// them, which suits digits. Without a box only.
+    void setShapesEachCharacter(bool isApart);
     /// Makes a text that would be larger than `room` smaller instead, down to about half its font size, and
     /// then cuts it short. A width or height of 0 sets no limit that way. For long translations.
     void shrinkToFit(Size room);
@@ -51,12 +57,17 @@ private:
     void change(T& field, const T& value);
     const TextBlock& block() const;
     std::shared_ptr<const TextBlock> layOut() const;
+    /// In the order of the text.
+    std::vector<const TextBlock*> characterBlocks() const;
 
     TextSpec spec_;
     float boxHeight_ = 0;
     Size room_;
     VAlign verticalAlign_ = VAlign::Top;
     mutable std::shared_ptr<const TextBlock> block_;
+    bool isSpelled_ = false;
+    /// Every character shown so far, shaped.
+    mutable std::map<std::string, std::shared_ptr<const TextBlock>, std::less<>> characters_;
 };
 
 /// The size that a label in the system font would have; `wrapWidth` 0 for no wrapping.

@@ -125,17 +125,37 @@ void Painter::drawNineSlice(const Picture& picture, const PixelRect& middle, con
     }
 }
 
+// Text is never distorted: under an uneven scale it takes the smaller one and keeps its centre.
+float Painter::textScale() const {
+    return std::min(state_.transform.scale.x, state_.transform.scale.y);
+}
+
+PixelRect Painter::textArea(const TextBlock& block, Point topLeft) const {
+    const Rect pixels = state_.transform.apply(Rect(topLeft - Point(0, block.size.height), block.size));
+    const Size size = block.size * textScale();
+    const Point corner = pixels.center() + Point(-size.width / 2, size.height / 2);
+    return {viewport_.x + nearest(corner.x), viewport_.y + viewport_.height - nearest(corner.y),
+            nearest(size.width), nearest(size.height)};
+}
+
 void Painter::drawText(const TextBlock& block, Point topLeft, Color color) {
     const Rect pixels = state_.transform.apply(Rect(topLeft - Point(0, block.size.height), block.size));
     if (block.spec.text.empty() || !isSeen(pixels, color))
         return;
-    // Text is never distorted: under an uneven scale it takes the smaller one and keeps its centre.
-    const float scale = std::min(state_.transform.scale.x, state_.transform.scale.y);
-    const Size size = block.size * scale;
-    const Point corner = pixels.center() + Point(-size.width / 2, size.height / 2);
-    const PixelRect area{viewport_.x + nearest(corner.x), viewport_.y + viewport_.height - nearest(corner.y),
-                         nearest(size.width), nearest(size.height)};
-    canvas_.drawText(block, area, scale, faded(color));
+    canvas_.drawText(block, textArea(block, topLeft), textScale(), faded(color));
+}
+
+void Painter::drawTextPieces(std::string_view text, std::span<const TextBlock* const> blocks, Point topLeft,
+                             Color color) {
+    std::vector<TextPiece> pieces;
+    Size whole;
+    for (const TextBlock* block : blocks) {
+        pieces.push_back({block, textArea(*block, topLeft + Point(whole.width, 0))});
+        whole = {whole.width + block->size.width, std::max(whole.height, block->size.height)};
+    }
+    const Rect pixels = state_.transform.apply(Rect(topLeft - Point(0, whole.height), whole));
+    if (!pieces.empty() && isSeen(pixels, color))
+        canvas_.drawTextPieces(text, pieces, textScale(), faded(color));
 }
 
 } // namespace sudoku

@@ -28,11 +28,16 @@ public:
     /// Stretches only `middle` and the strips beside it.
     void drawNineSlice(const Picture& picture, const PixelRect& middle, const Rect& area, Color tint);
     void drawText(const TextBlock& block, Point topLeft, Color color);
+    /// The blocks side by side from `topLeft`, reading `text` together.
+    void drawTextPieces(std::string_view text, std::span<const TextBlock* const> blocks, Point topLeft,
+                        Color color);
 
     Canvas& canvas() const { return canvas_; }
 
 private:
     bool isSeen(const Rect& pixels, Color color) const;
+    float textScale() const;
+    PixelRect textArea(const TextBlock& block, Point topLeft) const;
     Color faded(Color color) const;
     PixelRect snapEdges(const Rect& pixels) const;
     PixelRect snapSize(const Rect& pixels) const;

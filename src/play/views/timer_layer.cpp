@@ -22,6 +22,8 @@ TimerLayer::TimerLayer(float height, float scale, std::function<void()> onPause)
     : onPause_(std::move(onPause)),
       icon_(add<ThemedSprite>(runningImage)),
       label_(add<ThemedLabel>("00:00:00", fontSize * scale, ColorDef::getMainPageStatusTextColor)) {
+    // It changes every second, and a new time should cost only the digits that changed.
+    label_->setShapesEachCharacter(true);
     const float labelLeft = icon_->width() + gapAfterIcon;
     setSize({labelLeft + label_->width(), height});
     icon_->setScale(scale);

@@ -1,6 +1,8 @@
 #include "puzzle_engine/core/puzzle_list.h"
 
+#include "engine/data/files.h"
 #include "engine/data/plist.h"
+#include "engine/data/text.h"
 #include "puzzle_engine/core/game_text.h"
 
 #include <algorithm>
@@ -12,13 +14,88 @@ namespace {
 constexpr char clueMark = '0';
 constexpr char emptyMark = '1';
 
-std::optional<GameLevelType> readLevel(const Plist& stored) {
-    if (stored.isNone())
+std::optional<GameLevelType> readLevel(std::optional<std::string_view> stored) {
+    if (!stored)
         return std::nullopt;
     using Limits = std::numeric_limits<int>;
     return static_cast<GameLevelType>(
-        std::clamp<std::int64_t>(stored.integer().value_or(0), Limits::min(), Limits::max() - 1) + 1);
+        std::clamp<std::int64_t>(parseInteger(*stored).value_or(0), Limits::min(), Limits::max() - 1) + 1);
 }
+
+std::optional<GameLevelType> readLevel(const Plist& stored) {
+    return readLevel(stored.isNone() ? std::nullopt : std::optional<std::string_view>(stored.text()));
+}
+
+/// Reads the one form that `puzzleListXml` writes, and gives up at anything else: an entity, a comment, a
+/// value that is not a text, a key at the root besides "data". What it gives up on, `Plist` reads whole.
+/// The stages alone are 9,000 entries, and a tree of them would take five times the memory of the records.
+class ListScanner {
+public:
+    explicit ListScanner(std::string_view xml) : rest_(xml) {}
+
+    std::optional<PuzzleList> scan() {
+        static constexpr std::string_view head =
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">";
+        if (!take(head) || !take("<dict>") || !take("<key>data</key>") || !take("<array>"))
+            return std::nullopt;
+        PuzzleList list;
+        while (take("<dict>")) {
+            if (!takeEntry(list.emplace_back()))
+                return std::nullopt;
+        }
+        if (!take("</array>") || !take("</dict>") || !take("</plist>"))
+            return std::nullopt;
+        skipBlanks();
+        return rest_.empty() ? std::optional(std::move(list)) : std::nullopt;
+    }
+
+private:
+    // After the entry's "<dict>", up to its end. A key given twice counts with its last value, as in `Plist`.
+    bool takeEntry(PuzzleRecord& record) {
+        std::optional<std::string_view> level;
+        while (!take("</dict>")) {
+            const auto key = textIn("<key>", "</key>");
+            const auto value = key ? textIn("<string>", "</string>") : std::nullopt;
+            if (!value)
+                return false;
+            if (*key == "d")
+                record.solution = *value;
+            else if (*key == "m")
+                record.mask = *value;
+            else if (*key == "l")
+                level = *value;
+        }
+        record.level = readLevel(level);
+        return true;
+    }
+
+    std::optional<std::string_view> textIn(std::string_view open, std::string_view close) {
+        if (!take(open))
+            return std::nullopt;
+        const std::size_t end = rest_.find_first_of("<&");
+        if (end == std::string_view::npos || !rest_.substr(end).starts_with(close))
+            return std::nullopt;
+        const std::string_view text = rest_.substr(0, end);
+        // A parser would normalise line breaks and drop a text of blanks alone; `Plist` does it that way.
+        const bool isBlank = !text.empty() && text.find_first_not_of(' ') == std::string_view::npos;
+        if (isBlank || std::ranges::any_of(text, [](char c) { return c >= 0 && c < ' '; }))
+            return std::nullopt;
+        rest_.remove_prefix(end + close.size());
+        return text;
+    }
+
+    bool take(std::string_view token) {
+        skipBlanks();
+        if (!rest_.starts_with(token))
+            return false;
+        rest_.remove_prefix(token.size());
+        return true;
+    }
+
+    void skipBlanks() { rest_.remove_prefix(std::min(rest_.find_first_not_of(" \t\n"), rest_.size())); }
+
+    std::string_view rest_;
+};
 
 } // namespace
 
@@ -44,6 +121,18 @@ PuzzleList readPuzzleList(const Plist& root) {
     for (const Plist& entry : root["data"].array())
         list.push_back({entry["d"].text(), entry["m"].text(), readLevel(entry["l"])});
     return list;
+}
+
+PuzzleList parsePuzzleList(std::string_view xml) {
+    if (auto list = ListScanner(xml).scan())
+        return std::move(*list);
+    const std::optional<Plist> root = Plist::fromXml(xml);
+    return root ? readPuzzleList(*root) : PuzzleList();
+}
+
+PuzzleList loadPuzzleList(const std::string& path) {
+    const std::optional<std::string> xml = files::read(path);
+    return xml ? parsePuzzleList(*xml) : PuzzleList();
 }
 
 std::string puzzleListXml(const PuzzleList& list) {

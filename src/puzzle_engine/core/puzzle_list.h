@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace sudoku {
@@ -35,6 +36,12 @@ using PuzzleList = std::vector<PuzzleRecord>;
 
 /// The entries of the root's "data" array. A malformed entry keeps its place, so that later ones keep theirs.
 PuzzleList readPuzzleList(const Plist& root);
+/// The same, read from the file's text; empty when it is no property list. The form that `puzzleListXml`
+/// writes goes straight into records, without a tree of the whole file in between; any other form is read
+/// through `Plist`, to the same result.
+PuzzleList parsePuzzleList(std::string_view xml);
+/// The same for a file; empty when it is missing or unreadable.
+PuzzleList loadPuzzleList(const std::string& path);
 
 /// The whole property-list file.
 std::string puzzleListXml(const PuzzleList& list);
