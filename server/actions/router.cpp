@@ -107,11 +107,8 @@ Work workOf(Context& context, const Request& request) {
     return mayBeMade && !context.madeFiles.isKept(name->second) ? Work::Making : Work::Cheap;
 }
 
-Reply busyReply(const Request& request) {
-    // A download is read as a file, and a status in its place would be taken for a damaged one.
-    const Route* found = routeOf(request);
-    if (found && found->hashesPassword)
-        return statusReply(status::tooMany);
+// The game tells a login or a download that finds no room as any other that fails, so one answer serves all.
+Reply busyReply(const Request&) {
     return {HttpCode::Unavailable};
 }
 

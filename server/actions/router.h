@@ -17,7 +17,7 @@ Reply route(Context& context, const Request& request);
 /// Which workers answer the request: those of their own for a password's hash, which takes far longer than
 /// anything else the server does, and for a file that is not made yet. Quick enough for the watching thread.
 Work workOf(Context& context, const Request& request);
-/// What a request is told when the server has no room for it now: the game shows its failure.
+/// What a request is told when the server has no room for it now (503): the game shows its failure.
 Reply busyReply(const Request& request);
 
 } // namespace sudoku::server
