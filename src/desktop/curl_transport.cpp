@@ -1,9 +1,9 @@
 #include "desktop/curl_transport.h"
 
+#include "desktop/loaded_library.h"
 #include "desktop/owned.h"
 
 #include <curl/curl.h>
-#include <dlfcn.h>
 
 #include <map>
 #include <mutex>
@@ -45,12 +45,11 @@ struct Curl {
 
 private:
     static std::optional<Curl> open() {
-        void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-        if (!library)
+        const LoadedLibrary library("libcurl.so.4");
+        if (!library.isOpen())
             return std::nullopt;
-        const auto find = [library]<class Function>(Function& function, const char* name) {
-            function = reinterpret_cast<Function>(dlsym(library, name));
-            return function != nullptr;
+        const auto find = [&library](auto& function, const char* name) {
+            return library.find(function, name);
         };
         Curl curl{};
         const bool isWhole =

@@ -1,9 +1,9 @@
 #include "desktop/mixer_sound.h"
 
+#include "desktop/loaded_library.h"
 #include "engine/data/log.h"
 
 #include <SDL.h>
-#include <dlfcn.h>
 
 #include <utility>
 
@@ -43,12 +43,11 @@ struct Mixer {
     decltype(&Mix_FreeChunk) freeChunk;
 
     static std::optional<Mixer> open() {
-        void* library = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
-        if (!library)
+        const LoadedLibrary library("libSDL2_mixer-2.0.so.0");
+        if (!library.isOpen())
             return std::nullopt;
-        const auto find = [library]<class Function>(Function& function, const char* name) {
-            function = reinterpret_cast<Function>(dlsym(library, name));
-            return function != nullptr;
+        const auto find = [&library](auto& function, const char* name) {
+            return library.find(function, name);
         };
         Mixer mixer{};
         const bool isWhole =

@@ -1,9 +1,8 @@
 #include "desktop/graphics/text_library.h"
 
+#include "desktop/loaded_library.h"
 #include "desktop/options.h"
 #include "engine/data/files.h"
-
-#include <dlfcn.h>
 
 namespace sudoku {
 
@@ -30,11 +29,9 @@ PaintingTypesetter& TextLibrary::typesetter() {
 }
 
 void TextLibrary::open() {
-    void* library =
-        dlopen((files::executableFolder() + "/../lib/sudoku/sudoku-text.so").c_str(), RTLD_NOW | RTLD_LOCAL);
-    const auto make =
-        library ? reinterpret_cast<TypesetterMaker>(dlsym(library, typesetterMakerName)) : nullptr;
-    if (make)
+    const LoadedLibrary library(files::executableFolder() + "/../lib/sudoku/sudoku-text.so");
+    TypesetterMaker make = nullptr;
+    if (library.find(make, typesetterMakerName))
         make(resourceFolder_, language_, typesetter_);
 }
 

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <dlfcn.h>
+
+#include <string>
+
+namespace sudoku {
+
+/// A shared library opened when the game first needs it, whose functions are found by name. It stays open for
+/// the rest of the run: what it gave may be called until the end.
+class LoadedLibrary {
+public:
+    explicit LoadedLibrary(const std::string& name)
+        : handle_(::dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL)) {}
+
+    bool isOpen() const { return handle_ != nullptr; }
+
+    /// Sets `function` to the library's function of that name; false, and null, when there is none.
+    template <class Function>
+    bool find(Function& function, const char* name) const {
+        function = handle_ ? reinterpret_cast<Function>(::dlsym(handle_, name)) : nullptr;
+        return function != nullptr;
+    }
+
+private:
+    void* handle_;
+};
+
+} // namespace sudoku
