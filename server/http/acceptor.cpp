@@ -4,6 +4,7 @@
 #include <sys/eventfd.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <array>
 
 namespace sudoku::server {
@@ -14,24 +15,37 @@ constexpr int restMilliseconds = 100;
 
 } // namespace
 
-Acceptor::Acceptor(int listening, const ClientAddress& addresses, int perAddress, std::size_t most)
+Acceptor::Acceptor(int listening, const ClientAddress& addresses, int perAddress, std::size_t most,
+                   std::size_t outlets)
     : listening_(listening),
       addresses_(addresses),
       perAddress_(perAddress),
       most_(most),
       stop_(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
-      event_(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
+      outlets_(outletsOf(outlets)),
       thread_([this] { run(); }) {}
+
+std::vector<Acceptor::Outlet> Acceptor::outletsOf(std::size_t count) {
+    std::vector<Outlet> outlets(std::max<std::size_t>(1, count));
+    for (Outlet& outlet : outlets)
+        outlet.event = Descriptor(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK));
+    return outlets;
+}
 
 Acceptor::~Acceptor() {
     ::eventfd_write(stop_.number(), 1);
 }
 
-std::vector<Acceptor::Newcomer> Acceptor::take() {
+std::vector<Acceptor::Newcomer> Acceptor::take(std::size_t outlet) {
     eventfd_t ignored = 0;
-    ::eventfd_read(event_.number(), &ignored);
+    ::eventfd_read(outlets_[outlet].event.number(), &ignored);
     const std::scoped_lock lock(mutex_);
-    return std::exchange(newcomers_, {});
+    return std::exchange(outlets_[outlet].newcomers, {});
+}
+
+std::size_t Acceptor::open() {
+    const std::scoped_lock lock(mutex_);
+    return open_;
 }
 
 void Acceptor::release(const std::string& peer) {
@@ -88,8 +102,10 @@ bool Acceptor::acceptOne() {
         held = count++;
     }
     ++open_;
-    newcomers_.push_back({std::move(socket), std::move(peer), held});
-    ::eventfd_write(event_.number(), 1);
+    Outlet& outlet = outlets_[nextOutlet_];
+    nextOutlet_ = (nextOutlet_ + 1) % outlets_.size();
+    outlet.newcomers.push_back({std::move(socket), std::move(peer), held});
+    ::eventfd_write(outlet.event.number(), 1);
     return true;
 }
 

@@ -1,41 +1,12 @@
 #include "server/http/connections.h"
 
-#include <fmt/format.h>
-#include <malloc.h>
-#include <sys/epoll.h>
+#include "server/http/watcher.h"
+
 #include <sys/eventfd.h>
 #include <sys/resource.h>
-#include <sys/socket.h>
-
-#include <array>
-#include <vector>
 
 namespace sudoku::server {
 namespace {
-
-using namespace std::chrono_literals;
-
-constexpr auto sweepTime = 250ms;
-/// An address with this many connections is a crowd, or many players behind one router.
-constexpr int crowdedAt = 4;
-constexpr std::size_t crowdServedAtOnce = 64;
-/// Memory that the requests let go is handed back to the system once they held at least this much.
-constexpr std::size_t trimmedAbove = std::size_t{16} << 20;
-
-// The watcher's own events; the connections' numbers come after them.
-constexpr std::uint64_t newcomersId = 0;
-constexpr std::uint64_t stopId = 1;
-constexpr std::uint64_t repliesId = 2;
-constexpr std::uint64_t crowdId = 3;
-constexpr std::uint64_t firstConnectionId = 4;
-
-/// What tells one request for a file from another: its path and its query.
-std::string sameAs(const Request& request) {
-    std::string key = request.path;
-    for (const auto& [name, value] : request.query)
-        key += fmt::format("&{}={}", name, value);
-    return key;
-}
 
 /// Each connection costs a descriptor; the rest are left to the database, the logs and the handlers.
 std::size_t mostConnections() {
@@ -44,27 +15,27 @@ std::size_t mostConnections() {
     return std::max<std::size_t>(16, limit.rlim_cur * 3 / 4);
 }
 
+Connections::Limits withOneWatcherAtLeast(Connections::Limits limits) {
+    limits.watchers = std::max<std::size_t>(1, limits.watchers);
+    return limits;
+}
+
 } // namespace
 
 Connections::Connections(int listening, Service service, const ClientAddress& clients, Limits limits)
     : addresses_(clients),
-      limits_(limits),
+      limits_(withOneWatcherAtLeast(limits)),
       busy_(std::move(service.busy)),
       workOf_(std::move(service.workOf)),
-      poller_(::epoll_create1(EPOLL_CLOEXEC)),
-      crowdPoller_(::epoll_create1(EPOLL_CLOEXEC)),
       stopEvent_(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
       mostConnections_(mostConnections()),
-      acceptor_(listening, clients, limits.perAddress, mostConnections_),
-      nextId_(firstConnectionId),
-      budget_(limits.bufferedBytes),
-      cheap_(std::make_unique<Pool>(service.answer, limits.cheapWorkers, limits.cheapWaiting, outbox_)),
-      hashing_(std::make_unique<Pool>(service.answer, limits.costlyWorkers, limits.costlyWaiting, outbox_)),
-      making_(std::make_unique<Pool>(service.answer, limits.makingWorkers, limits.makingWaiting, outbox_)) {
-    watch(acceptor_.event(), newcomersId, EPOLLIN, true);
-    watch(stopEvent_.number(), stopId, EPOLLIN, true);
-    watch(outbox_.event(), repliesId, EPOLLIN, true);
-    watch(crowdPoller_.number(), crowdId, EPOLLIN, true);
+      acceptor_(listening, clients, limits_.perAddress, mostConnections_, limits_.watchers),
+      outbox_(limits_.watchers),
+      cheap_(std::make_unique<Pool>(service.answer, limits_.cheapWorkers, limits_.cheapWaiting, outbox_)),
+      hashing_(std::make_unique<Pool>(service.answer, limits_.costlyWorkers, limits_.costlyWaiting, outbox_)),
+      making_(std::make_unique<Pool>(service.answer, limits_.makingWorkers, limits_.makingWaiting, outbox_)) {
+    for (std::size_t index = 0; index < limits_.watchers; ++index)
+        watchers_.push_back(std::make_unique<Watcher>(*this, index));
 }
 
 Connections::~Connections() {
@@ -75,183 +46,15 @@ Connections::~Connections() {
 }
 
 void Connections::stop() {
+    // Never read, so that every watcher sees it.
     ::eventfd_write(stopEvent_.number(), 1);
 }
 
 void Connections::run() {
-    std::array<epoll_event, 256> events{};
-    auto nextSweep = Clock::now() + sweepTime;
-    while (true) {
-        // With nobody connected there is nothing to sweep: a game's own server sleeps until its player asks.
-        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(nextSweep - Clock::now());
-        const bool isIdle = connections_.empty();
-        const int count = ::epoll_wait(poller_.number(), events.data(), events.size(),
-                                       isIdle ? -1 : static_cast<int>(std::max(wait, 0ms).count()));
-        for (int index = 0; index < count; ++index) {
-            const std::uint64_t id = events[index].data.u64;
-            if (id == stopId)
-                return;
-            if (id == newcomersId)
-                admitNewcomers();
-            else if (id == repliesId)
-                collectReplies();
-            else if (id == crowdId)
-                serveCrowd();
-            else if (const auto found = connections_.find(id); found != connections_.end())
-                serve(*found->second, events[index].events);
-        }
-        if (budget_.isOver())
-            keepToBudget();
-        giveBackMemory();
-        const auto now = Clock::now();
-        if (now >= nextSweep) {
-            dropLate();
-            nextSweep = now + sweepTime;
-        }
-    }
-}
-
-void Connections::serveCrowd() {
-    std::array<epoll_event, crowdServedAtOnce> events{};
-    const int count = ::epoll_wait(crowdPoller_.number(), events.data(), events.size(), 0);
-    for (int index = 0; index < count; ++index) {
-        if (const auto found = connections_.find(events[index].data.u64); found != connections_.end())
-            serve(*found->second, events[index].events);
-    }
-}
-
-void Connections::admitNewcomers() {
-    for (Acceptor::Newcomer& newcomer : acceptor_.take()) {
-        const std::uint64_t id = nextId_++;
-        auto connection =
-            std::make_unique<Connection>(id, std::move(newcomer.socket), std::move(newcomer.peer), budget_,
-                                         addresses_, limits_.request, limits_.deadlines);
-        if (newcomer.held >= crowdedAt)
-            connection->markCrowded();
-        watch(*connection, EPOLLIN, true);
-        connections_[id] = std::move(connection);
-    }
-}
-
-void Connections::serve(Connection& connection, unsigned events) {
-    using Step = Connection::Step;
-    switch (connection.phase()) {
-    case Connection::Phase::Arriving: return receive(connection);
-    case Connection::Phase::Replying:
-        switch (connection.send()) {
-        case Step::Close: return close(connection.id());
-        case Step::Reply:
-            // Sent: now it only waits for the client to hang up.
-            return watch(connection, EPOLLIN);
-        default: return;
-        }
-    case Connection::Phase::HangingUp:
-        if (connection.drain() == Step::Close)
-            close(connection.id());
-        return;
-    case Connection::Phase::Answering:
-        // Only a broken connection is reported here, and its reply would go nowhere.
-        if ((events & (EPOLLERR | EPOLLHUP)) != 0)
-            close(connection.id());
-        return;
-    }
-}
-
-void Connections::receive(Connection& connection) {
-    switch (connection.receive()) {
-    case Connection::Step::Close: return close(connection.id());
-    case Connection::Step::Dispatch: return dispatch(connection);
-    case Connection::Step::Reply: return watch(connection, EPOLLOUT);
-    case Connection::Step::Wait: return;
-    }
-}
-
-void Connections::dispatch(Connection& connection) {
-    Job job{.connection = connection.id(), .request = connection.takeRequest()};
-    job.network = addresses_.networkOf(job.request.address);
-    // A client that holds more than its share of a spent budget, most often in replies it does not take,
-    // gets no more work done for it until it takes them.
-    if (budget_.isOverShare(connection.charge().address()))
-        return startReply(connection, bytesOf(busy_(job.request)));
-    const Work work = workOf_(job.request);
-    if (work == Work::Making)
-        job.sameAs = sameAs(job.request);
-    // Kept connections cost descriptors that a crowd might need, so only while there are plenty.
-    job.keepsAlive =
-        job.sameAs.empty() && connection.wantsAnother() && connections_.size() < mostConnections_ / 2;
-    std::optional<Pool::Displaced> displaced;
-    if (!poolOf(work).add(job, displaced))
-        return startReply(connection, bytesOf(busy_(job.request)));
-    answering_[connection.id()] = work;
-    // Until its reply is ready, only a broken connection wakes the watcher.
-    watch(connection, 0);
-    if (!displaced)
-        return;
-    displaced->followers.push_back(displaced->job.connection);
-    const std::string busy = bytesOf(busy_(displaced->job.request));
-    for (const std::uint64_t id : displaced->followers) {
-        if (const auto found = connections_.find(id); found != connections_.end())
-            startReply(*found->second, busy);
-    }
-}
-
-void Connections::startReply(Connection& connection, std::string reply, bool keepsAlive) {
-    answering_.erase(connection.id());
-    connection.startReply(std::move(reply), keepsAlive);
-    watch(connection, EPOLLOUT);
-}
-
-void Connections::collectReplies() {
-    for (auto& [id, reply, keepsAlive] : outbox_.takeAll()) {
-        if (const auto found = connections_.find(id); found != connections_.end())
-            startReply(*found->second, std::move(reply), keepsAlive);
-    }
-}
-
-void Connections::dropLate() {
-    const auto now = Clock::now();
-    std::vector<std::uint64_t> late;
-    for (const auto& [id, connection] : connections_) {
-        if (connection->phase() != Connection::Phase::Answering && now >= connection->deadline())
-            late.push_back(id);
-    }
-    for (const std::uint64_t id : late)
-        close(id);
-}
-
-/// Drops connections until all together hold a quarter less than the budget, so that a crowd of them costs
-/// one sort now and then and not one for every read. Those with a worker are left to finish.
-void Connections::keepToBudget() {
-    std::vector<Budget::Holding> holdings;
-    for (const auto& [id, connection] : connections_) {
-        if (connection->phase() == Connection::Phase::Answering)
-            continue;
-        const Charge& charge = connection->charge();
-        holdings.push_back({id, &charge.address(), &charge.network(), charge.bytes()});
-    }
-    for (const std::uint64_t id : budget_.heaviest(std::move(holdings)))
-        close(id);
-}
-
-/// glibc keeps freed memory for later, and a crowd's buffers would stay with the process after it left.
-void Connections::giveBackMemory() {
-    heldAtTrim_ = std::max(heldAtTrim_, budget_.held());
-    if (heldAtTrim_ >= trimmedAbove && budget_.held() < heldAtTrim_ / 4) {
-        ::malloc_trim(0);
-        heldAtTrim_ = budget_.held();
-    }
-}
-
-void Connections::close(std::uint64_t id) {
-    const auto found = connections_.find(id);
-    const Connection& connection = *found->second;
-    if (const auto waiting = answering_.find(id); waiting != answering_.end()) {
-        poolOf(waiting->second).cancel(id);
-        answering_.erase(waiting);
-    }
-    acceptor_.release(connection.peer());
-    // Closing the descriptor takes it out of the watch, and its charge goes back to the budget.
-    connections_.erase(found);
+    std::vector<std::jthread> others;
+    for (std::size_t index = 1; index < watchers_.size(); ++index)
+        others.emplace_back([watcher = watchers_[index].get()] { watcher->run(); });
+    watchers_.front()->run();
 }
 
 Pool& Connections::poolOf(Work work) {
@@ -261,17 +64,6 @@ Pool& Connections::poolOf(Work work) {
     case Work::Cheap: break;
     }
     return *cheap_;
-}
-
-void Connections::watch(const Connection& connection, unsigned events, bool isNew) const {
-    epoll_event event{.events = events, .data = {.u64 = connection.id()}};
-    const int poller = connection.isCrowded() ? crowdPoller_.number() : poller_.number();
-    ::epoll_ctl(poller, isNew ? EPOLL_CTL_ADD : EPOLL_CTL_MOD, connection.socket(), &event);
-}
-
-void Connections::watch(int socket, std::uint64_t id, unsigned events, bool isNew) const {
-    epoll_event event{.events = events, .data = {.u64 = id}};
-    ::epoll_ctl(poller_.number(), isNew ? EPOLL_CTL_ADD : EPOLL_CTL_MOD, socket, &event);
 }
 
 } // namespace sudoku::server

@@ -118,19 +118,23 @@ std::optional<Job> FairQueue::cancel(std::uint64_t connection) {
     return std::nullopt;
 }
 
-Outbox::Outbox() : event_(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
-
-void Outbox::put(Done done) {
-    const std::scoped_lock lock(mutex_);
-    done_.push_back(std::move(done));
-    ::eventfd_write(event_.number(), 1);
+Outbox::Outbox(std::size_t lanes) : lanes_(std::max<std::size_t>(1, lanes)) {
+    for (Lane& lane : lanes_)
+        lane.event = Descriptor(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK));
 }
 
-std::vector<Outbox::Done> Outbox::takeAll() {
+void Outbox::put(Done done) {
+    Lane& lane = lanes_[done.connection % lanes_.size()];
+    const std::scoped_lock lock(lane.mutex);
+    lane.done.push_back(std::move(done));
+    ::eventfd_write(lane.event.number(), 1);
+}
+
+std::vector<Outbox::Done> Outbox::takeAll(std::size_t lane) {
     eventfd_t ignored = 0;
-    ::eventfd_read(event_.number(), &ignored);
-    const std::scoped_lock lock(mutex_);
-    return std::exchange(done_, {});
+    ::eventfd_read(lanes_[lane].event.number(), &ignored);
+    const std::scoped_lock lock(lanes_[lane].mutex);
+    return std::exchange(lanes_[lane].done, {});
 }
 
 Pool::Pool(Service::Handler answer, std::size_t threads, std::size_t mostWaiting, Outbox& outbox)

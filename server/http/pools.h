@@ -67,7 +67,8 @@ private:
     std::deque<Network> networks_;
 };
 
-/// Replies on their way back to the watching thread, which an event wakes.
+/// Replies on their way back to the threads that watch their connections, each woken by an event of its
+/// own. A connection's number, by the number of lanes, leaves the lane of its watcher.
 class Outbox {
 public:
     struct Done {
@@ -76,15 +77,18 @@ public:
         bool keepsAlive = false;
     };
 
-    Outbox();
-    int event() const { return event_.number(); }
+    explicit Outbox(std::size_t lanes = 1);
+    int event(std::size_t lane) const { return lanes_[lane].event.number(); }
     void put(Done done);
-    std::vector<Done> takeAll();
+    std::vector<Done> takeAll(std::size_t lane);
 
 private:
-    Descriptor event_;
-    std::mutex mutex_;
-    std::vector<Done> done_;
+    struct Lane {
+        Descriptor event{-1};
+        std::mutex mutex;
+        std::vector<Done> done;
+    };
+    std::vector<Lane> lanes_;
 };
 
 /// A few threads that turn the requests of one kind of work into replies, started as they are needed.

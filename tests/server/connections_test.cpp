@@ -48,7 +48,10 @@ protected:
                 .busy = [](const Request&) { return Reply{.body = "busy"}; }};
     }
 
+    /// With three watchers on any machine, so that replies, followers and budgets have to find their way
+    /// between the threads.
     void listen(Connections::Limits limits = {}) {
+        limits.watchers = 3;
         listener.emplace(Endpoint{.address = "127.0.0.1", .limits = limits}, service());
     }
 
