@@ -30,18 +30,20 @@ struct EmptyServer {
     ProtocolClient client{server->baseUrl()};
 };
 
-/// 100,000 accounts that all solved today's puzzle. The one whose token we hold is last in every ranking,
-/// which makes the own row as dear as it gets.
+/// So many accounts, and one more, that all solved today's puzzle. The one whose token we hold is last in
+/// every ranking, which makes the own row as dear as it gets.
 struct CrowdedServer : EmptyServer {
-    CrowdedServer() {
+    explicit CrowdedServer(int others = 99'999) {
         if (const auto problem = server->findProblem())
             throw std::runtime_error(*problem);
-        SQLite::Database(folder.path() + "/server.db", SQLite::OPEN_READWRITE).exec(R"(
-            WITH RECURSIVE numbers (n) AS (VALUES (1) UNION ALL SELECT n + 1 FROM numbers WHERE n < 99999)
+        SQLite::Database(folder.path() + "/server.db", SQLite::OPEN_READWRITE)
+            .exec(fmt::format(R"(
+            WITH RECURSIVE numbers (n) AS (VALUES (1) UNION ALL SELECT n + 1 FROM numbers WHERE n < {})
             INSERT INTO accounts (name, password_hash, score, stage, easy)
             SELECT 'Player ' || n, hex(zeroblob(48)), n * 7919 % 50000, n * 31 % 9000, n % 41 FROM numbers;
             INSERT INTO daily_results (day, account, seconds)
-            SELECT 20240301, id, 60 + id * 7919 % 3000 FROM accounts;)");
+            SELECT 20240301, id, 60 + id * 7919 % 3000 FROM accounts;)",
+                              others));
         token = client.join("Last");
         client.uploadDaily(token, today, 9999);
     }
@@ -59,6 +61,28 @@ void timeRanking(benchmark::State& state, const std::string& action, const char*
             break;
         }
     }
+}
+
+/// The slowest of the rankings that show a player's own place, each the median of several requests once its
+/// order is in memory.
+FIGURE(OwnPlaceAtAMillion, "server: slowest ranking with own row, 1,000,000 accounts", atMost(1, "ms")) {
+    const CrowdedServer crowded(999'999);
+    double slowest = 0;
+    for (const char* action :
+         {"gettoalranking.action?&p=0", "getguankaranking.action?&p=0",
+          "sdtrophyranking.action?&p=0&t=sdtrophyguanka&f=easy", "getdailyranking.action?&p=0"}) {
+        const std::string path = fmt::format("{}&n=20&token={}", action, crowded.token);
+        crowded.client.get(path);
+        std::vector<double> times;
+        for (int pass = 0; pass < 21; ++pass)
+            times.push_back(millisecondsOf([&] {
+                if (crowded.client.get(path).rowCount() != 20)
+                    throw std::runtime_error("rows are missing");
+            }));
+        std::ranges::nth_element(times, times.begin() + times.size() / 2);
+        slowest = std::max(slowest, times[times.size() / 2]);
+    }
+    return slowest;
 }
 
 void downloadPack(const ProtocolClient& client) {
