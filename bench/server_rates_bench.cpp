@@ -18,6 +18,7 @@
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <ranges>
 #include <thread>
 
 namespace sudoku::server {
@@ -176,15 +177,27 @@ const Comparison* compare(const char* path, int connections) {
     static const BusyServer busy;
     static const Nginx nginx(program, {{"day", busy.fetch(dayRanking)}, {"forum", busy.fetch(forumPage)}});
     std::vector<double> ratios, spreads;
+    std::array<std::vector<double>, 4> shown; // Our rate, p50 and p99, and nginx's rate.
     for (int run = 0; run < runs; ++run) {
         const Rate theirs =
             hammer(nginx.port(), std::string_view(path) == dayRanking ? "/day" : "/forum", connections);
         const Rate ours = hammer(busy.port(), path, connections);
         ratios.push_back(ours.perSecond / theirs.perSecond);
         spreads.push_back(ours.p99 / ours.p50);
+        const std::array figures{ours.perSecond, ours.p50, ours.p99, theirs.perSecond};
+        for (std::size_t index = 0; index < figures.size(); ++index)
+            shown[index].push_back(figures[index]);
     }
     std::ranges::sort(ratios);
     std::ranges::sort(spreads);
+    // What the ratios stand on, min/median/max of the runs.
+    for (std::vector<double>& figures : shown)
+        std::ranges::sort(figures);
+    const auto spread = [](const std::vector<double>& figures) {
+        return fmt::format("{:.5g}/{:.5g}/{:.5g}", figures.front(), figures[runs / 2], figures.back());
+    };
+    fmt::print("  {} at {}: ours {} a second, p50 {} ms, p99 {} ms; nginx {} a second\n", path, connections,
+               spread(shown[0]), spread(shown[1]), spread(shown[2]), spread(shown[3]));
     return &measured.emplace(key, Comparison{ratios[runs / 2], spreads[runs / 2]}).first->second;
 }
 
@@ -218,11 +231,22 @@ FIGURE(ForumPageAt64, "server: the forum's first page's rate beside nginx's, 64 
     return ratioOf(forumPage, 64);
 }
 
-FIGURE(DayRankingSpread, "server: the day's ranking's p99 over its p50, 64 connections", atMost(10, "x")) {
+FIGURE(DayRankingSpreadAt16, "server: the day's ranking's p99 over its p50, 16 connections",
+       atMost(10, "x")) {
+    return spreadOf(dayRanking, 16);
+}
+
+FIGURE(DayRankingSpreadAt64, "server: the day's ranking's p99 over its p50, 64 connections",
+       atMost(10, "x")) {
     return spreadOf(dayRanking, 64);
 }
 
-FIGURE(ForumPageSpread, "server: the forum's first page's p99 over its p50, 64 connections",
+FIGURE(ForumPageSpreadAt16, "server: the forum's first page's p99 over its p50, 16 connections",
+       atMost(10, "x")) {
+    return spreadOf(forumPage, 16);
+}
+
+FIGURE(ForumPageSpreadAt64, "server: the forum's first page's p99 over its p50, 64 connections",
        atMost(10, "x")) {
     return spreadOf(forumPage, 64);
 }
