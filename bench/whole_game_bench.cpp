@@ -4,6 +4,7 @@
 #include "play/views/timer_layer.h"
 #include "support/temporary_folder.h"
 
+#include <fmt/format.h>
 #include <malloc.h>
 
 #include <filesystem>
@@ -59,6 +60,12 @@ double proportionalMegabytes(const RealGame& game) {
 double median(std::vector<double> figures) {
     std::ranges::sort(figures);
     return figures[figures.size() / 2];
+}
+
+/// The least, the median and the most of some figures, as the bench shows what a median stands on.
+std::string spreadOf(std::vector<double> figures) {
+    std::ranges::sort(figures);
+    return fmt::format("{:.4g}/{:.4g}/{:.4g}", figures.front(), figures[figures.size() / 2], figures.back());
 }
 
 /// Measures the real executable on its main page, with a 9x9 game and the clock running. A figure is
@@ -124,6 +131,8 @@ const Starts& startsToFirstFrame() {
                 millisecondsOf([&] { hasDrawn = floor.emplace(display).logsFirstFrame(); });
             bare.push_back(hasDrawn ? bareTime : INFINITY);
         }
+        fmt::print("  start to first frame, ms, of {} runs in turns: the game {}, a bare window {}\n", runs,
+                   spreadOf(game), spreadOf(bare));
         return Starts{median(game), median(bare)};
     }();
     return starts;
@@ -193,9 +202,18 @@ const Waiting& waitingOnTheMainPage() {
     static const Waiting medians = [] {
         const Point clock = clockOnTheMainPage({540, 960});
         const std::array runs{waitingOnce(clock), waitingOnce(clock), waitingOnce(clock)};
-        const auto middle = [&](auto figure) {
-            return median({figure(runs[0]), figure(runs[1]), figure(runs[2])});
+        const auto all = [&](auto figure) {
+            return std::vector<double>{figure(runs[0]), figure(runs[1]), figure(runs[2])};
         };
+        const auto middle = [&](auto figure) { return median(all(figure)); };
+        for (const auto& [name, phase] :
+             {std::pair{"with the clock running", &Waiting::running}, std::pair{"paused", &Waiting::paused},
+              std::pair{"minimised", &Waiting::minimised}})
+            fmt::print("  {}: wake-ups a second {}, % of a core {}\n", name,
+                       spreadOf(all([&](const Waiting& run) { return (run.*phase).wakeUps; })),
+                       spreadOf(all([&](const Waiting& run) { return (run.*phase).share; })));
+        fmt::print("  proportional set size, MB: {}\n",
+                   spreadOf(all([](const Waiting& run) { return run.memory; })));
         const auto rest = [&](Rest Waiting::* phase) {
             return Rest{middle([&](const Waiting& run) { return (run.*phase).wakeUps; }),
                         middle([&](const Waiting& run) { return (run.*phase).share; })};
