@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <thread>
 
 namespace sudoku {
@@ -55,6 +56,43 @@ double proportionalMegabytes(pid_t process) {
 
 double proportionalMegabytes(const RealGame& game) {
     return proportionalMegabytes(game.id());
+}
+
+/// What each kind of mapping adds to the proportional set size, in megabytes.
+struct MemoryParts {
+    double code = 0;
+    double mainArena = 0;
+    double otherAnonymous = 0;
+    double sharedImages = 0;
+    double otherFiles = 0;
+};
+
+MemoryParts memoryPartsOf(pid_t process) {
+    MemoryParts parts;
+    std::ifstream maps(processFile(process, "smaps"));
+    double* part = nullptr;
+    for (std::string line; std::getline(maps, line);) {
+        std::istringstream words(line);
+        std::string first;
+        words >> first;
+        if (double kilobytes = 0; first == "Pss:" && part && words >> kilobytes) {
+            *part += kilobytes / 1024;
+        } else if (first.find('-') != std::string::npos && !first.ends_with(':')) {
+            // A mapping's first line: its range, rights, offset, device, inode and its path, if any.
+            std::string path;
+            for (int field = 0; field < 4; ++field)
+                words >> path;
+            path.clear();
+            std::getline(words >> std::ws, path);
+            const bool isCode = path.find(".so") != std::string::npos || path.ends_with("/sudoku");
+            part = path == "[heap]"                                            ? &parts.mainArena
+                   : path.empty() || path.starts_with("[")                     ? &parts.otherAnonymous
+                   : path.starts_with("/SYSV") || path.starts_with("/dev/shm") ? &parts.sharedImages
+                   : isCode                                                    ? &parts.code
+                                                                               : &parts.otherFiles;
+        }
+    }
+    return parts;
 }
 
 double median(std::vector<double> figures) {
@@ -171,6 +209,7 @@ struct Waiting {
     Rest paused;
     Rest minimised;
     double memory = INFINITY;
+    MemoryParts parts;
 };
 
 Point clockOnTheMainPage(WindowSize window) {
@@ -185,6 +224,7 @@ Waiting waitingOnce(const Point& clock) {
         std::this_thread::sleep_for(10s);
         waiting.running = restOf(game.id());
         waiting.memory = proportionalMegabytes(game);
+        waiting.parts = memoryPartsOf(game.id());
         game.click({clock});
         // A paused game is kept within ten seconds, and then sleeps.
         std::this_thread::sleep_for(12s);
@@ -212,8 +252,15 @@ const Waiting& waitingOnTheMainPage() {
             fmt::print("  {}: wake-ups a second {}, % of a core {}\n", name,
                        spreadOf(all([&](const Waiting& run) { return (run.*phase).wakeUps; })),
                        spreadOf(all([&](const Waiting& run) { return (run.*phase).share; })));
-        fmt::print("  proportional set size, MB: {}\n",
-                   spreadOf(all([](const Waiting& run) { return run.memory; })));
+        const auto part = [&](double MemoryParts::* share) {
+            return spreadOf(all([&](const Waiting& run) { return run.parts.*share; }));
+        };
+        fmt::print(
+            "  proportional set size, MB: {}; the program and its libraries {}, the main arena {}, other "
+            "anonymous memory {}, shared images {}, other files {}\n",
+            spreadOf(all([](const Waiting& run) { return run.memory; })), part(&MemoryParts::code),
+            part(&MemoryParts::mainArena), part(&MemoryParts::otherAnonymous),
+            part(&MemoryParts::sharedImages), part(&MemoryParts::otherFiles));
         const auto rest = [&](Rest Waiting::* phase) {
             return Rest{middle([&](const Waiting& run) { return (run.*phase).wakeUps; }),
                         middle([&](const Waiting& run) { return (run.*phase).share; })};
