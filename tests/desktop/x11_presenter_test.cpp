@@ -80,7 +80,7 @@ protected:
         return pixels;
     }
 
-    std::uint32_t shownAt(int x, int y) const { return shown()[static_cast<std::size_t>(y * 200 + x)]; }
+    std::uint32_t shownAt(std::size_t x, std::size_t y) const { return shown()[y * 200 + x]; }
     std::uint32_t rgb(std::uint8_t r, std::uint8_t g, std::uint8_t b) const {
         return SDL_MapRGB(surface_->format, r, g, b) & 0xFFFFFF;
     }
