@@ -127,7 +127,8 @@ std::unique_ptr<X11Presenter> X11Presenter::forWindow(SDL_Window* window) {
         }
         x.free(formats);
     }
-    // Xlib would turn the bytes round as it copies them, and SDL's update is faster at that.
+    // A server of the other byte order would have Xlib turn every pixel round as it copies: SDL's update is
+    // left to do that.
     if (connection->bitsPerPixel != 32 || ImageByteOrder(connection->display) != hostByteOrder())
         return nullptr;
 
