@@ -273,8 +273,8 @@ const Waiting& waitingOnTheMainPage() {
 
 } // namespace
 
-// The clock's tick, and the reply to the frame that it draws: SDL waits for the X server to take each frame.
-FIGURE(RunningWakeUps, "game: wake-ups a second with the clock running", atMost(2.2, "a second")) {
+// The clock's tick alone: its digits go to the window without waiting on a reply from the X server.
+FIGURE(RunningWakeUps, "game: wake-ups a second with the clock running", atMost(1.2, "a second")) {
     return waitingOnTheMainPage().running.wakeUps;
 }
 

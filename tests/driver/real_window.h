@@ -15,6 +15,8 @@ public:
     ~VirtualDisplay() { server_.end(SIGTERM); }
 
     WindowSize size() const { return size_; }
+    /// As DISPLAY names it.
+    const std::string& name() const { return name_; }
 
     /// The command, made to run on this display.
     std::vector<std::string> command(const std::vector<std::string>& words) const;

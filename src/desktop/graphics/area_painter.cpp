@@ -5,6 +5,9 @@
 namespace sudoku {
 namespace {
 
+/// A change up to this share of the window is small.
+constexpr int smallShare = 8;
+
 SDL_Rect toSdl(const PixelRect& area) {
     return {area.x, area.y, area.width, area.height};
 }
@@ -59,10 +62,12 @@ AreaPainter::AreaPainter(SDL_Renderer* renderer) : renderer_(renderer) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_, &info);
     SDL_Window* window = SDL_RenderGetWindow(renderer_);
-    if (info.flags & SDL_RENDERER_SOFTWARE)
+    if (info.flags & SDL_RENDERER_SOFTWARE) {
         softwareWindow_ = window;
-    else
+        x11_ = X11Presenter::forWindow(window);
+    } else {
         keepsFrameInTexture_ = window != nullptr;
+    }
 }
 
 bool AreaPainter::beginFrame(const PixelRect& output) {
@@ -101,7 +106,7 @@ std::int64_t AreaPainter::paint(const std::vector<Drawing>& drawings,
     return painted;
 }
 
-void AreaPainter::present(const std::optional<std::vector<PixelRect>>& areas) {
+void AreaPainter::present(const std::optional<std::vector<PixelRect>>& areas, const PixelRect& output) {
     if (keptFrame_) {
         SDL_SetRenderTarget(renderer_, nullptr);
         SDL_RenderSetClipRect(renderer_, nullptr);
@@ -112,10 +117,21 @@ void AreaPainter::present(const std::optional<std::vector<PixelRect>>& areas) {
         // Only what changed goes to the window.
         SDL_RenderFlush(renderer_);
         std::vector<SDL_Rect> rects;
-        for (const PixelRect& area : *areas)
+        std::int64_t changed = 0;
+        for (const PixelRect& area : *areas) {
             rects.push_back(toSdl(area));
-        if (!rects.empty())
-            SDL_UpdateWindowSurfaceRects(softwareWindow_, rects.data(), static_cast<int>(rects.size()));
+            changed += area.area();
+        }
+        // Shared memory, as SDL puts, is faster for a large change; small ones need no wait on the display.
+        const bool isSmall = changed <= output.area() / smallShare;
+        if (rects.empty() || (isSmall && x11_ && x11_->present(rects, output.width, output.height)))
+            return;
+        if (x11_ && x11_->hasJustFailed()) {
+            // What it put may be missing from the window, but the surface holds the whole frame.
+            SDL_UpdateWindowSurface(softwareWindow_);
+            return;
+        }
+        SDL_UpdateWindowSurfaceRects(softwareWindow_, rects.data(), static_cast<int>(rects.size()));
     } else {
         SDL_RenderPresent(renderer_);
     }

@@ -2,6 +2,7 @@
 
 #include "desktop/graphics/frame_record.h"
 #include "desktop/graphics/texture_cache.h"
+#include "desktop/graphics/x11_presenter.h"
 
 namespace sudoku {
 
@@ -20,7 +21,8 @@ public:
     std::int64_t paint(const std::vector<Drawing>& drawings,
                        const std::optional<std::vector<PixelRect>>& areas, const PixelRect& output,
                        const PixelRect& viewport);
-    void present(const std::optional<std::vector<PixelRect>>& areas);
+    /// Shows the areas painted, or the whole output without areas.
+    void present(const std::optional<std::vector<PixelRect>>& areas, const PixelRect& output);
     /// For a renderer that has lost them.
     void forgetTextures();
 
@@ -30,6 +32,8 @@ private:
     SDL_Renderer* renderer_;
     /// Where the software renderer's output can be shown a part at a time.
     SDL_Window* softwareWindow_ = nullptr;
+    /// Shows that window's small changes without waiting on the display, where it is an X11 window.
+    std::unique_ptr<X11Presenter> x11_;
     /// Other renderers forget their output once it is presented, so the frame is kept in a texture.
     bool keepsFrameInTexture_ = false;
     Texture keptFrame_;

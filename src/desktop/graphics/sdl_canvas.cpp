@@ -31,7 +31,7 @@ void SdlCanvas::drawFrame(Runtime& runtime) {
     runtime.draw(*this);
     const auto areas = isWhole ? std::nullopt : record_.changesSince(lastRecord_, viewport_);
     pixelsLastDrawn_ = painter_.paint(record_.drawings(), areas, output_, viewport_);
-    painter_.present(areas);
+    painter_.present(areas, output_);
 
     std::swap(record_, lastRecord_);
     textures_.endFrame(viewport_);
