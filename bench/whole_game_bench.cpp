@@ -283,7 +283,7 @@ FIGURE(PausedWakeUps, "game: wake-ups a second when paused", atMost(0.1, "a seco
     return waitingOnTheMainPage().paused.wakeUps;
 }
 
-// Under Xvfb, with no window manager, one wake-up in ten seconds remains after the window is unmapped.
+// An unmapped window, as a window manager minimises one, is kept at once, and then the game sleeps.
 FIGURE(MinimisedWakeUps, "game: wake-ups a second when minimised", atMost(0.1, "a second")) {
     return waitingOnTheMainPage().minimised.wakeUps;
 }

@@ -74,7 +74,8 @@ void RealGame::click(const std::vector<Point>& locations) const {
 }
 
 void RealGame::minimise() const {
-    display_.act({"search", "--pid", std::to_string(id()), "windowunmap"});
+    // Without a pattern of its own, the search would take the command for one and unmap nothing.
+    display_.act({"search", "--pid", std::to_string(id()), "--name", ".", "windowunmap"});
 }
 
 bool RealGame::logs(const std::string& line, int milliseconds) {
