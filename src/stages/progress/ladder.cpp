@@ -8,7 +8,8 @@ template <class Records>
 std::optional<GuankaItem> handOut(const Records& puzzles, int index, int current, int lastIndex) {
     if (index < 0 || index > current || index > lastIndex || index >= std::ssize(puzzles))
         return std::nullopt;
-    const puzzle::PuzzleRecord record = puzzles[static_cast<std::size_t>(index)];
+    // A packed list makes the record, which the reference then keeps.
+    const puzzle::PuzzleRecord& record = puzzles[static_cast<std::size_t>(index)];
     return GuankaItem{.puzzleText = record.gameText(),
                       .isCurrent = index == current,
                       .level = record.level.value_or(GameLevelType::Beginner),
