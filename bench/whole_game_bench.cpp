@@ -311,9 +311,10 @@ FIGURE(Idle, "game: idle with the clock running, the more of 540x960 and 990x176
     return std::max(onTheMainPage(share), onTheMainPage(share, 990, 1760));
 }
 
-// A proportional set size shares each library's pages among the processes that map it: alone on a quiet
-// machine the game shows about 21 MB, beside the builds of a busy one about 16. The ratio below holds still.
-FIGURE(Memory, "game: proportional set size with a 9x9 game", atMost(24, "MB")) {
+// A proportional set size shares each library's pages among the processes that map them, so the figure
+// moves with what else runs: 14.5 to 19 MB beside other programs on SDL and Pango, whose pages the game's
+// libraries share; with nothing else mapping them, their 7 MB grow to 15. The ratio below holds still.
+FIGURE(Memory, "game: proportional set size with a 9x9 game", atMost(20, "MB")) {
     return waitingOnTheMainPage().memory;
 }
 

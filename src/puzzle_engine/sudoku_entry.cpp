@@ -97,7 +97,7 @@ void SudokuEntry::loadPuzzleIfNeeded(GameLevelType level) {
     if (fileNumber == shelf.fileNumber)
         return;
     shelf.fileNumber = fileNumber;
-    shelf.puzzles = loadPuzzleList(bankPath(level, fileNumber));
+    shelf.puzzles = PackedPuzzleList(loadPuzzleList(bankPath(level, fileNumber)));
 }
 
 void SudokuEntry::loadGuankaData() {
@@ -117,9 +117,13 @@ void SudokuEntry::loadGuankaData() {
         isAnyLaterRead = isAnyLaterRead || !lists[list].empty();
         count += lists[list].size();
     }
-    guankaArray_.reserve(count);
-    for (PuzzleList& stages : lists)
-        std::ranges::move(stages, std::back_inserter(guankaArray_));
+    PuzzleList stages;
+    stages.reserve(count);
+    for (PuzzleList& list : lists) {
+        std::ranges::move(list, std::back_inserter(stages));
+        list = PuzzleList();
+    }
+    guankaArray_ = PackedPuzzleList(stages);
 }
 
 void SudokuEntry::incIteratorForLevel(GameLevelType level) {

@@ -23,7 +23,7 @@ public:
 
     /// The stages in order. Those of a list that could not be read are empty records, so that the others keep
     /// their numbers.
-    const puzzle::PuzzleList& guankaArray() const { return guankaArray_; }
+    const puzzle::PackedPuzzleList& guankaArray() const { return guankaArray_; }
     /// False when the current file of a level could not be read, which unpacking mends.
     bool areBanksWhole() const { return areBanksWhole_; }
     /// False when a stage list could not be read, which unpacking mends.
@@ -39,7 +39,7 @@ private:
     struct Shelf {
         int position = 0;
         int fileNumber = 0;
-        puzzle::PuzzleList puzzles;
+        puzzle::PackedPuzzleList puzzles;
     };
 
     Shelf& shelfOf(GameLevelType level) { return shelves_[static_cast<std::size_t>(level)]; }
@@ -51,7 +51,7 @@ private:
     void incIteratorForLevel(GameLevelType level);
 
     std::array<Shelf, levelCount> shelves_;
-    puzzle::PuzzleList guankaArray_;
+    puzzle::PackedPuzzleList guankaArray_;
     std::shared_ptr<const puzzle::PuzzleList> trophyPuzzles_;
     std::string trophyPath_;
     bool areBanksWhole_ = true;

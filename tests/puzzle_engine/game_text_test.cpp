@@ -70,6 +70,30 @@ TEST(PuzzleList, StoresLevelsMinusOneAndKeepsMalformedEntriesInPlace) {
     EXPECT_EQ(readPuzzleList(odd), (PuzzleList{{}, {.level = GameLevelType::Beginner}}));
 }
 
+// Packed, every record reads back as it was given, a malformed one as malformed as before.
+TEST(PuzzleList, PackedGivesBackEachRecordAsItWas) {
+    const Game large = *generateGame(GameLevelType::Large, 1);
+    const PuzzleList list{
+        PuzzleRecord::of(*generateGame(GameLevelType::Easy, 1), GameLevelType::Hard),
+        PuzzleRecord::of(large),
+        {solution, "01x 0" + std::string(31, '9')},
+        {solution, "01"},
+        {with(solution, 3, '\xc3'), std::string(36, '1')},
+        {"", "", GameLevelType::Evil},
+        {},
+        {solution, std::string(36, '0'), static_cast<GameLevelType>(-7)},
+    };
+    const PackedPuzzleList packed(list);
+    ASSERT_EQ(packed.size(), list.size());
+    for (std::size_t index = 0; index < list.size(); ++index)
+        EXPECT_EQ(packed[index], list[index]) << index;
+    EXPECT_EQ(packed, list);
+    EXPECT_EQ(packed[1].gameText(16), large.text());
+    EXPECT_FALSE(packed == PuzzleList(list.begin(), list.end() - 1));
+    EXPECT_THROW(packed.at(list.size()), std::out_of_range);
+    EXPECT_TRUE(PackedPuzzleList().empty());
+}
+
 // The bank's own reader takes only the form that the game writes; whatever else a file holds, it reads as the
 // property-list reader would.
 TEST(PuzzleList, ReadsEveryFileAsThePropertyListReaderDoes) {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <stdexcept>
 
 namespace sudoku::puzzle {
 namespace {
@@ -114,6 +115,70 @@ std::string PuzzleRecord::gameText(int side) const {
         if (mask[cell] != clueMark)
             text[cell] = '0';
     return isSoundGameText(text, side) ? text : std::string();
+}
+
+PackedPuzzleList::PackedPuzzleList(const PuzzleList& list) {
+    std::size_t length = 0;
+    for (const PuzzleRecord& record : list)
+        length += record.solution.size() + record.mask.size();
+    text_.reserve(length);
+    entries_.reserve(list.size());
+    constexpr char emptyBit = '\x80';
+    for (const PuzzleRecord& record : list) {
+        const auto isFoldable = [&] {
+            return record.mask.size() == record.solution.size() &&
+                   std::ranges::all_of(record.mask, [](char c) { return c == clueMark || c == emptyMark; }) &&
+                   std::ranges::none_of(record.solution, [](char c) { return (c & emptyBit) != 0; });
+        };
+        Entry entry{.start = static_cast<std::uint32_t>(text_.size()),
+                    .solutionSize = static_cast<std::uint32_t>(record.solution.size()),
+                    .isFolded = isFoldable(),
+                    .level = record.level};
+        text_ += record.solution;
+        if (entry.isFolded) {
+            for (std::size_t cell = 0; cell < record.mask.size(); ++cell)
+                if (record.mask[cell] == emptyMark)
+                    text_[entry.start + cell] = static_cast<char>(text_[entry.start + cell] | emptyBit);
+        } else {
+            entry.maskSize = static_cast<std::uint32_t>(record.mask.size());
+            text_ += record.mask;
+        }
+        entries_.push_back(entry);
+    }
+}
+
+PuzzleRecord PackedPuzzleList::operator[](std::size_t index) const {
+    const Entry& entry = entries_[index];
+    const std::string_view cells = std::string_view(text_).substr(entry.start, entry.solutionSize);
+    PuzzleRecord record{.level = entry.level};
+    if (!entry.isFolded) {
+        record.solution = cells;
+        record.mask = std::string_view(text_).substr(entry.start + entry.solutionSize, entry.maskSize);
+        return record;
+    }
+    constexpr char emptyBit = '\x80';
+    record.solution.reserve(cells.size());
+    record.mask.reserve(cells.size());
+    for (const char cell : cells) {
+        record.solution += static_cast<char>(cell & ~emptyBit);
+        record.mask += (cell & emptyBit) != 0 ? emptyMark : clueMark;
+    }
+    return record;
+}
+
+PuzzleRecord PackedPuzzleList::at(std::size_t index) const {
+    if (index >= size())
+        throw std::out_of_range("no such puzzle record");
+    return (*this)[index];
+}
+
+bool PackedPuzzleList::operator==(const PuzzleList& list) const {
+    if (list.size() != size())
+        return false;
+    for (std::size_t index = 0; index < size(); ++index)
+        if ((*this)[index] != list[index])
+            return false;
+    return true;
 }
 
 PuzzleList readPuzzleList(const Plist& root) {

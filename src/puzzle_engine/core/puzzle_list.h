@@ -2,6 +2,7 @@
 
 #include "services/levels.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,6 +34,37 @@ struct PuzzleRecord {
 };
 
 using PuzzleList = std::vector<PuzzleRecord>;
+
+/// Records kept for the whole run, in well under half their memory: the texts of all of them in one block,
+/// and a record's mask, when it marks only clues and empty cells and is as long as its solution, folded into
+/// the solution's characters. Any other record is kept as it was read, so that it stays as malformed.
+class PackedPuzzleList {
+public:
+    PackedPuzzleList() = default;
+    explicit PackedPuzzleList(const PuzzleList& list);
+
+    std::size_t size() const { return entries_.size(); }
+    bool empty() const { return entries_.empty(); }
+    /// The record as it was given.
+    PuzzleRecord operator[](std::size_t index) const;
+    /// The same, and throws std::out_of_range beyond the end.
+    PuzzleRecord at(std::size_t index) const;
+
+    bool operator==(const PuzzleList& list) const;
+
+private:
+    struct Entry {
+        std::uint32_t start = 0;
+        std::uint32_t solutionSize = 0;
+        /// Unless folded: the mask follows the solution.
+        std::uint32_t maskSize = 0;
+        bool isFolded = false;
+        std::optional<GameLevelType> level;
+    };
+
+    std::string text_;
+    std::vector<Entry> entries_;
+};
 
 /// The entries of the root's "data" array. A malformed entry keeps its place, so that later ones keep theirs.
 PuzzleList readPuzzleList(const Plist& root);

@@ -43,7 +43,7 @@ private:
     const char* image_;
 };
 
-const puzzle::PuzzleList& stageList() {
+const puzzle::PackedPuzzleList& stageList() {
     return SudokuEntry::getInstance()->guankaArray();
 }
 

@@ -20,6 +20,8 @@ constexpr StepState stepState(int index, int current) {
 /// The puzzle at `index` as the play page takes it; none when it is locked or out of range.
 std::optional<GuankaItem> handOutPuzzle(const puzzle::PuzzleList& puzzles, int index, int current,
                                         int lastIndex);
+std::optional<GuankaItem> handOutPuzzle(const puzzle::PackedPuzzleList& puzzles, int index, int current,
+                                        int lastIndex);
 
 /// In seconds: no longer time is kept as a best one, so none longer was ever stored.
 inline constexpr int longestKeptTime = 999'999;
