@@ -60,7 +60,8 @@ public:
     Point position() const { return position_; }
     void setPosition(Point position);
     void setPosition(float x, float y) { setPosition({x, y}); }
-    /// The size before scaling.
+    /// The size before scaling. A node that takes it from elsewhere, as a label from its text, calls
+    /// invalidate() whenever it changes, as the drawings of the node and of what is below it depend on it.
     virtual Size size() const { return size_; }
     void setSize(Size size);
     float width() const { return size().width; }
