@@ -131,11 +131,15 @@ void Node::setClipsChildren(bool clips) {
     invalidate();
 }
 
-// Whatever holds a changed node draws differently too.
+// Whatever holds a changed node draws differently too. One walk up marks them and finds whether the node is
+// shown.
 void Node::invalidate() const {
-    for (const Node* node = this; node; node = node->parent_)
+    bool isShown = true;
+    for (const Node* node = this; node; node = node->parent_) {
         node->needsRecording_ = true;
-    if (isShown())
+        isShown = isShown && node->isOnStage_ && node->isVisible_;
+    }
+    if (isShown)
         runtime().requestDrawing();
 }
 
