@@ -384,10 +384,20 @@ FrameComparison Driver::compareWithWholeFrame() {
         return pixels;
     };
     const std::vector<std::uint32_t> inPart = picture();
-    FrameComparison comparison{.shareDrawn = static_cast<double>(state_->output->canvas.pixelsLastDrawn()) /
-                                             static_cast<double>(inPart.size())};
+    const SdlCanvas& canvas = state_->output->canvas;
+    const std::vector<Drawing> drawn = canvas.lastDrawings();
+    FrameComparison comparison{.shareDrawn = static_cast<double>(canvas.pixelsLastDrawn()) /
+                                             static_cast<double>(inPart.size()),
+                               .drawingsRepeated = canvas.drawingsRepeatedLastFrame(),
+                               .drawings = drawn.size()};
     redrawWhole();
     const std::vector<std::uint32_t> whole = picture();
+    const std::vector<Drawing>& fromScratch = canvas.lastDrawings();
+    for (std::size_t index = 0; index < std::max(drawn.size(), fromScratch.size()); ++index) {
+        if (index >= drawn.size() || index >= fromScratch.size() ||
+            !drawn[index].looksLike(fromScratch[index]) || drawn[index].stamp != fromScratch[index].stamp)
+            ++comparison.differingDrawings;
+    }
     const int width = state_->output->surface->w;
     for (std::size_t index = whole.size(); index-- > 0;) {
         if (inPart[index] != whole[index]) {

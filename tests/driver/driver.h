@@ -49,6 +49,11 @@ struct FrameComparison {
     /// The first of them, in pixels from the top left corner.
     int firstX = 0;
     int firstY = 0;
+    /// The drawings of the frame that differ from those of the same frame drawn from scratch, in number,
+    /// order or looks; and how many it took from the frame before.
+    std::size_t differingDrawings = 0;
+    std::size_t drawingsRepeated = 0;
+    std::size_t drawings = 0;
 };
 
 /// Runs the real application without a display, on a stepped clock, in a fresh data folder; one driver can be

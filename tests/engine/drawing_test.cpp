@@ -115,16 +115,51 @@ TEST_F(Drawing, RichTextColoursEachRun) {
     EXPECT_EQ(driver.pixelAt({700 + label->width() / 4, 700}), blue);
 }
 
-/// Draws each change as the window does, only where it changed, then the same frame whole, and compares.
+/// Draws each change as the window does, recording only what changed and drawing only where the frame
+/// changed, then the same frame whole and recorded from scratch, and compares drawings and pixels.
 class PartialDrawing : public EngineTest {
 protected:
     /// The share of the screen that the change drew again.
     double expectLikeWhole(std::string_view change) {
         const FrameComparison frame = driver.compareWithWholeFrame();
+        EXPECT_EQ(frame.differingDrawings, 0U) << change;
         EXPECT_EQ(frame.differingPixels, 0U)
             << change << ", first at pixel " << frame.firstX << ", " << frame.firstY;
+        repeated = frame.drawingsRepeated;
+        drawings = frame.drawings;
         return frame.shareDrawn;
     }
+
+    std::size_t repeated = 0;
+    std::size_t drawings = 0;
+};
+
+/// Draws a square of its colour, and counts how often it is drawn.
+class CountedSquare : public Node {
+public:
+    explicit CountedSquare(int& draws) : draws_(draws) { setSize({100, 100}); }
+
+protected:
+    void draw(Painter& painter) override {
+        painter.drawsOwnPropertiesOnly();
+        ++draws_;
+        painter.fill(Rect({}, size()), color());
+    }
+
+private:
+    int& draws_;
+};
+
+/// Draws a square in a colour that is none of its own, and so says nothing of its drawing.
+class OutsideColorSquare : public Node {
+public:
+    explicit OutsideColorSquare(const Color& color) : color_(color) { setSize({100, 100}); }
+
+protected:
+    void draw(Painter& painter) override { painter.fill(Rect({}, size()), color_); }
+
+private:
+    const Color& color_;
 };
 
 TEST_F(PartialDrawing, GivesTheSamePictureAsAWholeFrame) {
@@ -185,6 +220,121 @@ TEST_F(PartialDrawing, GivesTheSamePictureAsAWholeFrame) {
         clock->setColor(red);
         expectLikeWhole("a text recoloured");
     }
+}
+
+// Each change that bears on a drawing, anywhere in a tree, and what it must not change.
+TEST_F(PartialDrawing, EachKindOfChangeRecordsWhatAFrameFromScratchRecords) {
+    const auto picture = [](const std::string& name) { return "image/default/" + name; };
+    page->add<ColorLayer>(colors::white);
+    Layer* group = page->add<Layer>(Size(600, 600));
+    group->setPosition(200, 1200);
+    Label* title = group->add<Label>("Title", 60, colors::black);
+    title->setPosition(300, 500);
+    Sprite* sprite = group->add<Sprite>(picture("blue-btn.png"));
+    sprite->setPosition(300, 300);
+    NineSlice* panel = group->add<NineSlice>(picture("dlg-back.png"), Size(300, 150));
+    panel->setPosition(300, 120);
+    LineNode* lines = page->add<LineNode>();
+    lines->setColor(blue);
+    lines->addLine({100, 1000}, {900, 1000}, 4);
+    Layer* inner = group->add<Layer>(Size(200, 200));
+    inner->setPosition(50, 50);
+    ColorLayer* square = inner->add<ColorLayer>(red, Size(100, 100));
+    Color outside = blue;
+    page->add<OutsideColorSquare>(outside)->setPosition(900, 300);
+    Layer* elsewhere = page->add<Layer>(Size(300, 300));
+    elsewhere->setPosition(700, 600);
+    expectLikeWhole("the first frame");
+
+    const std::vector<std::pair<std::string, std::function<void()>>> changes{
+        {"nothing", [] {}},
+        {"a group moved, its children not", [&] { group->setPosition(220, 1180); }},
+        {"a group scaled", [&] { group->setScale(0.8F); }},
+        {"a group anchored elsewhere", [&] { group->setAnchor({0.2F, 0.7F}); }},
+        {"a group resized", [&] { group->setSize({500, 700}); }},
+        {"a group clipped", [&] { group->setClipsChildren(true); }},
+        {"a group faded without cascading", [&] { group->setOpacity(100); }},
+        {"its fade cascading", [&] { group->setCascadesOpacity(true); }},
+        {"a nested layer faded under a fading one",
+         [&] {
+             inner->setCascadesOpacity(true);
+             inner->setOpacity(128);
+         }},
+        {"a grandchild recoloured", [&] { square->setColor(blue); }},
+        {"a grandchild moved", [&] { square->setPosition(40, 40); }},
+        {"a group hidden", [&] { group->setVisible(false); }},
+        {"a group shown again", [&] { group->setVisible(true); }},
+        {"a child put behind its parent", [&] { sprite->setZOrder(-1); }},
+        {"a group put in front of another", [&] { group->setZOrder(3); }},
+        {"a sprite given another picture", [&] { sprite->setPicture(picture("close-btn.png")); }},
+        {"a sprite given a frame of a sheet",
+         [&] { sprite->setFrame({sprite->spriteFrame().sheet, {0, 0, 20, 20}}); }},
+        {"a nine-slice given another picture", [&] { panel->setPicture(picture("blue-btn.png")); }},
+        {"a nine-slice stretched elsewhere", [&] { panel->setStretchedPart({4, 4, 8, 8}); }},
+        {"a new text", [&] { title->setText("Another title"); }},
+        {"a new font size", [&] { title->setFontSize(80); }},
+        {"bold", [&] { title->setBold(true); }},
+        {"a box and alignment",
+         [&] {
+             title->setBox({400, 200});
+             title->setAlignment(HAlign::Right, VAlign::Bottom);
+         }},
+        {"rich text", [&] { title->setRuns({{"red ", red}, {"blue", blue}}); }},
+        {"a text recoloured", [&] { title->setColor(red); }},
+        {"lines added and cleared",
+         [&] {
+             lines->clear();
+             lines->addLine({100, 900}, {100, 1100}, 6);
+         }},
+        {"a child added to a group",
+         [&] { inner->add<ColorLayer>(blue, Size(50, 50))->setPosition(120, 120); }},
+        {"a subtree moved to another parent", [&] { elsewhere->addChild(Ref<Node>(inner)); }},
+        {"a subtree moved back", [&] { group->addChild(Ref<Node>(inner)); }},
+        {"children removed", [&] { inner->removeAllChildren(); }},
+        {"a colour read from outside",
+         [&] {
+             outside = red;
+             runtime().requestDrawing();
+         }},
+    };
+    for (const auto& [name, change] : changes) {
+        change();
+        expectLikeWhole(name);
+        EXPECT_GT(repeated, 0U) << name;
+    }
+}
+
+// A frame takes the drawings of a part that has not changed as they were: its nodes are not visited. What
+// moves above a node draws it again, and a node that draws more than its own properties is always drawn.
+TEST_F(PartialDrawing, AnUnchangedPartIsNotVisitedAgain) {
+    page->add<ColorLayer>(colors::white);
+    Label* clock = page->add<Label>("00:00", 60, colors::black);
+    clock->setPosition(700, 2400);
+    Layer* group = page->add<Layer>(Size(600, 600));
+    int draws = 0;
+    for (int row = 0; row < 10; ++row)
+        group->add<CountedSquare>(draws)->setPosition(0, row * 120);
+    for (int row = 0; row < 10; ++row)
+        group->add<Label>(fmt::format("Row {}", row), 40, blue)->setPosition(300, 50 + row * 120);
+    Color outside = blue;
+    page->add<OutsideColorSquare>(outside)->setPosition(900, 300);
+    expectLikeWhole("the first frame");
+    EXPECT_EQ(draws, 20) << "drawn in part, then whole";
+
+    clock->setText("00:01");
+    expectLikeWhole("a new time");
+    EXPECT_EQ(draws, 30) << "only in the frame drawn whole";
+    // The clock's text and the outside square are drawn again, and nothing else.
+    EXPECT_EQ(repeated, drawings - 2);
+
+    group->setPosition(10, 0);
+    expectLikeWhole("the group moved");
+    EXPECT_EQ(draws, 50);
+    EXPECT_EQ(repeated, 2U) << "the background and the clock";
+
+    group->children()[3]->setColor(red);
+    expectLikeWhole("one square recoloured");
+    EXPECT_EQ(draws, 61);
 }
 
 // A clock changes every second. Its characters are each shaped once, so that a new time makes no texture and

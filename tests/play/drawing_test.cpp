@@ -1,11 +1,13 @@
 #include "play/play_fixtures.h"
+#include "services/storage/setting_factory.h"
 
 namespace sudoku {
 namespace {
 
 class PlayPageDrawing : public testing::TestWithParam<int> {};
 
-// Frames drawn only where they changed, as the window draws them, and caught in the middle of what moves.
+// Frames recorded and drawn only where they changed, as the window draws them, and caught in the middle of
+// what moves, against the same frames recorded from scratch and drawn whole.
 TEST_P(PlayPageDrawing, LooksAsItDoesDrawnWhole) {
     Game game(DriverOptions{.theme = GetParam()});
     game.launch();
@@ -24,10 +26,17 @@ TEST_P(PlayPageDrawing, LooksAsItDoesDrawnWhole) {
         {"the settings scrolled", [&] { game.wait(1s).drag({700, 800}, {700, 1500}).wait(0.1s); }},
         {"the settings at rest", [&] { game.wait(2s); }},
         {"the play page again", [&] { game.pressBack().wait(1s); }},
+        {"another theme",
+         [&] {
+             SettingFactory::instance()->setValueForKey(KSettingAppThemeKey, (GetParam() + 1) % 3);
+             runtime().notifications().post(KNotificationThemeChanged);
+             game.wait(0.1s);
+         }},
     };
     for (const auto& [change, make] : changes) {
         make();
         const FrameComparison frame = game.compareWithWholeFrame();
+        EXPECT_EQ(frame.differingDrawings, 0U) << change;
         EXPECT_EQ(frame.differingPixels, 0U)
             << change << ", first at pixel " << frame.firstX << ", " << frame.firstY;
     }

@@ -33,7 +33,10 @@ void CellBackgrounds::blink(const CellSet& cells) {
         glow_ = 1 - std::abs(2 * progress - 1);
         invalidate();
     });
-    run(action::sequence({swell, action::call([this] { blinking_.reset(); })}));
+    run(action::sequence({swell, action::call([this] {
+                              blinking_.reset();
+                              invalidate();
+                          })}));
 }
 
 void CellBackgrounds::stopBlinking() {
@@ -56,7 +59,9 @@ Color CellBackgrounds::restingColorAt(int index) const {
     return highlights_.area[index] ? ColorDef::getBoardCellSameBlockColor() : ColorDef::getBoardBackColor();
 }
 
+// Its colours are the theme's, and reloadTheme marks it for a new one.
 void CellBackgrounds::draw(Painter& painter) {
+    painter.drawsOwnPropertiesOnly();
     // Reaching under the lines leaves no seam where cells and lines round to different pixels.
     constexpr float overlap = BoardUtil::cellLine / 2;
     const CellSet colored = highlights_.selected | highlights_.sameNumber | highlights_.area | blinking_;

@@ -3,12 +3,13 @@
 #include "board/board_util.h"
 #include "board/rules/board_marks.h"
 #include "engine/scene/node.h"
+#include "ui/themed.h"
 
 namespace sudoku {
 
 /// The coloured backgrounds of a board's cells, in the theme of the moment, and the blink of a completed
 /// row, column or box. It goes beneath the numbers and the lines.
-class CellBackgrounds : public Node {
+class CellBackgrounds : public Node, public Themed {
 public:
     explicit CellBackgrounds(const BoardUtil& geometry);
 
@@ -18,9 +19,10 @@ public:
     /// Takes the place of a blink under way.
     void blink(const CellSet& cells);
     void stopBlinking();
+    void reloadTheme() override { invalidate(); }
 
 protected:
-    void draw(Painter& painter) override;
+    void draw(Painter& painter) final;
 
 private:
     Color colorAt(int index) const;

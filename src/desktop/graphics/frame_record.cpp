@@ -80,6 +80,19 @@ void FrameRecord::add(Drawing drawing, const PixelRect& ink) {
     drawings_.push_back(drawing);
 }
 
+bool FrameRecord::repeat(const FrameRecord& before, std::size_t first, std::size_t count) {
+    const std::vector<Drawing>& old = before.drawings_;
+    if (first > old.size() || count > old.size() - first)
+        return false;
+    const auto begin = old.begin() + static_cast<std::ptrdiff_t>(first);
+    const auto end = begin + static_cast<std::ptrdiff_t>(count);
+    hasOverlay_ = hasOverlay_ || std::any_of(begin, end, [](const Drawing& drawing) {
+                      return drawing.kind == Drawing::Kind::BeginOverlay;
+                  });
+    drawings_.insert(drawings_.end(), begin, end);
+    return true;
+}
+
 // Drawings that both frames made in the same order are paired off; each pixel that no other drawing
 // reaches sees the same drawings in both frames, in the same order. The pairing is greedy: a poor one only
 // draws more than it needs to, never less.

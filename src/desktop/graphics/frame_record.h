@@ -41,6 +41,8 @@ public:
     const PixelRect& clip() const { return clip_; }
     /// Notes the drawing down under the clip; `ink` holds every pixel that it may touch.
     void add(Drawing drawing, const PixelRect& ink);
+    /// Notes down `count` drawings of `before` from `first` on again, as they were; false when it has fewer.
+    bool repeat(const FrameRecord& before, std::size_t first, std::size_t count);
     const std::vector<Drawing>& drawings() const { return drawings_; }
 
     /// The areas to draw again within `screen`, or nothing when the whole screen had better be drawn.

@@ -27,6 +27,11 @@ void SdlCanvas::drawFrame(Runtime& runtime) {
     output_ = output;
     viewport_ = viewport;
 
+    // Drawings made before a new size lie elsewhere now, and a whole frame is drawn from scratch, which
+    // also leaves nothing drawn from textures since forgotten.
+    mayRepeat_ = !isWhole;
+    recordId_ = 0;
+    repeated_ = 0;
     record_.begin(viewport_);
     runtime.draw(*this);
     const auto areas = isWhole ? std::nullopt : record_.changesSince(lastRecord_, viewport_);
@@ -34,13 +39,34 @@ void SdlCanvas::drawFrame(Runtime& runtime) {
     painter_.present(areas, output_);
 
     std::swap(record_, lastRecord_);
+    lastRecordId_ = recordId_;
+    lastRepeated_ = repeated_;
     textures_.endFrame(viewport_);
+}
+
+std::uint64_t SdlCanvas::beginRecording(std::uint64_t id) {
+    recordId_ = id;
+    return mayRepeat_ ? lastRecordId_ : 0;
+}
+
+bool SdlCanvas::repeat(std::size_t first, std::size_t count) {
+    if (!mayRepeat_ || !record_.repeat(lastRecord_, first, count))
+        return false;
+    const auto& drawings = record_.drawings();
+    for (auto drawing = drawings.end() - static_cast<std::ptrdiff_t>(count); drawing != drawings.end();
+         ++drawing) {
+        if (drawing->stamp)
+            textures_.keep(*drawing->stamp);
+    }
+    repeated_ += count;
+    return true;
 }
 
 void SdlCanvas::forgetTextures() {
     textures_.clear();
     painter_.forgetTextures();
     isWholeDue_ = true;
+    lastRecordId_ = 0;
 }
 
 void SdlCanvas::fill(const PixelRect& area, Color color) {

@@ -25,6 +25,9 @@ public:
     std::size_t textureCount() const { return textures_.size(); }
     /// How many pixels the last frame drew again.
     std::int64_t pixelsLastDrawn() const { return pixelsLastDrawn_; }
+    /// The last frame's drawings, and how many of them it took from the frame before.
+    const std::vector<Drawing>& lastDrawings() const { return lastRecord_.drawings(); }
+    std::size_t drawingsRepeatedLastFrame() const { return lastRepeated_; }
 
     PixelRect viewport() const override { return viewport_; }
     void setClip(const PixelRect& clip) override { record_.setClip(clip); }
@@ -34,6 +37,9 @@ public:
     void drawText(const TextBlock& block, const PixelRect& area, float scale, Color tint) override;
     void beginOverlay() override;
     void endOverlay(std::uint8_t opacity) override;
+    std::uint64_t beginRecording(std::uint64_t id) override;
+    std::size_t drawingCount() const override { return record_.drawings().size(); }
+    bool repeat(std::size_t first, std::size_t count) override;
 
 private:
     SDL_Renderer* renderer_;
@@ -44,6 +50,12 @@ private:
     PixelRect output_;
     PixelRect viewport_;
     bool isWholeDue_ = true;
+    /// Whether the frame being drawn may take drawings from the last one.
+    bool mayRepeat_ = false;
+    std::uint64_t recordId_ = 0;
+    std::uint64_t lastRecordId_ = 0;
+    std::size_t repeated_ = 0;
+    std::size_t lastRepeated_ = 0;
     std::int64_t pixelsLastDrawn_ = 0;
 };
 

@@ -82,7 +82,7 @@ void TextureCache::endFrame(const PixelRect& screen) {
     if (!isWithin(1)) {
         std::vector<std::pair<std::uint64_t, Key>> byAge;
         for (const auto& [key, entry] : entries_)
-            byAge.emplace_back(entry.lastFrame, key);
+            byAge.emplace_back(entry.stamp.lastFrame, key);
         std::ranges::sort(byAge);
         // Going well below the budget spares the next frames this sweep.
         for (const auto& [lastFrame, key] : byAge) {
@@ -108,7 +108,7 @@ const Stamp& TextureCache::stampFor(const Key& key, Maker maker) {
         entry.stamp = maker();
         bytes_ += entry.byteCount();
     }
-    entry.lastFrame = frame_;
+    entry.stamp.lastFrame = frame_;
     return entry.stamp;
 }
 

@@ -20,6 +20,8 @@ struct Stamp {
     /// From the corner it is drawn at.
     PixelRect area;
     bool isOpaque = false;
+    /// The cache's: the last frame that drew it.
+    mutable std::uint64_t lastFrame = 0;
 
     /// The pixels it covers when drawn at the corner of `at`.
     PixelRect inkAt(const PixelRect& at) const {
@@ -41,6 +43,9 @@ public:
     const Stamp* text(const TextBlock& block, const PixelRect& area, float scale, Color color,
                       const PixelRect& clip);
 
+    /// For a stamp that the frame draws again without asking for it: it stays as long as one asked for.
+    void keep(const Stamp& stamp) const { stamp.lastFrame = frame_; }
+
     /// After each frame: what has not been drawn for a while goes, while the textures take more memory than
     /// a few frames of `screen`'s size do.
     void endFrame(const PixelRect& screen);
@@ -56,7 +61,6 @@ private:
     };
     struct Entry {
         Stamp stamp;
-        std::uint64_t lastFrame = 0;
 
         std::size_t byteCount() const;
     };

@@ -90,6 +90,8 @@ struct Transform {
     constexpr Transform operator*(const Transform& inner) const {
         return {{scale.x * inner.scale.x, scale.y * inner.scale.y}, apply(inner.shift)};
     }
+
+    constexpr bool operator==(const Transform&) const = default;
 };
 
 struct Color {

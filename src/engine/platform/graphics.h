@@ -151,6 +151,25 @@ public:
     /// What is drawn between these two is laid over the frame as one picture of the given opacity.
     virtual void beginOverlay() = 0;
     virtual void endOverlay(std::uint8_t opacity) = 0;
+
+    // A canvas that keeps the drawings of its last frame may take a stretch of them into the new one as they
+    // were, for a part of the scene that would only draw them again the same way.
+
+    /// Begins a frame known by `id`, a number that no other frame has. Answers the id of the frame before,
+    /// if its drawings may be taken again, or else 0.
+    virtual std::uint64_t beginRecording(std::uint64_t id) {
+        static_cast<void>(id);
+        return 0;
+    }
+    /// How many drawings the frame has so far.
+    virtual std::size_t drawingCount() const { return 0; }
+    /// Draws `count` drawings of the frame before, from its drawing `first` on, again as they were, under
+    /// the clips that they had; false, drawing nothing, when that frame had no such drawings.
+    virtual bool repeat(std::size_t first, std::size_t count) {
+        static_cast<void>(first);
+        static_cast<void>(count);
+        return false;
+    }
 };
 
 } // namespace sudoku

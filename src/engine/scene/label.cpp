@@ -158,6 +158,7 @@ Size Label::size() const {
 }
 
 void Label::draw(Painter& painter) {
+    painter.drawsOwnPropertiesOnly();
     if (isSpelled_) {
         painter.drawTextPieces(spec_.text, characterBlocks(), {0, height()}, color());
         return;

@@ -50,7 +50,7 @@ public:
     Size size() const override;
 
 protected:
-    void draw(Painter& painter) override;
+    void draw(Painter& painter) final;
 
 private:
     template <class T>

@@ -24,6 +24,7 @@ ColorLayer::ColorLayer(Color color, const Rect& frame) : ColorLayer(color, frame
 }
 
 void ColorLayer::draw(Painter& painter) {
+    painter.drawsOwnPropertiesOnly();
     painter.fill(Rect({}, size()), color());
 }
 
@@ -40,6 +41,7 @@ void LineNode::clear() {
 }
 
 void LineNode::draw(Painter& painter) {
+    painter.drawsOwnPropertiesOnly();
     for (const Rect& line : lines_)
         painter.fill(line, color());
 }

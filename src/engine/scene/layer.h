@@ -20,7 +20,7 @@ public:
     ColorLayer(Color color, const Rect& frame);
 
 protected:
-    void draw(Painter& painter) override;
+    void draw(Painter& painter) final;
 };
 
 /// The root of one screen; see SceneStack.
@@ -38,7 +38,7 @@ public:
     void clear();
 
 protected:
-    void draw(Painter& painter) override;
+    void draw(Painter& painter) final;
 
 private:
     std::vector<Rect> lines_;

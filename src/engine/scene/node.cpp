@@ -131,8 +131,15 @@ void Node::setClipsChildren(bool clips) {
     invalidate();
 }
 
+// Whatever holds a changed node draws differently too. One walk up marks them and finds whether the node is
+// shown.
 void Node::invalidate() const {
-    if (isShown())
+    bool isShown = true;
+    for (const Node* node = this; node; node = node->parent_) {
+        node->needsRecording_ = true;
+        isShown = isShown && node->isOnStage_ && node->isVisible_;
+    }
+    if (isShown)
         runtime().requestDrawing();
 }
 
@@ -224,30 +231,50 @@ void Node::exitStage() {
     onExit();
 }
 
+void Node::draw(Painter& painter) {
+    painter.drawsOwnPropertiesOnly();
+}
+
+// The state that the node is drawn in holds everything above it that bears on its drawings: where it
+// lies, under which clip, how faded. What it draws itself is its own.
 void Node::paint(Painter& painter) {
     if (!isVisible_)
         return;
+    if (!needsRecording_ && painter.repeat(recording_))
+        return;
+    const Painter::Holder holder = painter.beginRecording(recording_);
+    // A change in the course of its drawing stays marked.
+    needsRecording_ = false;
     const Painter::State outer = painter.state();
     painter.transform(transform());
     const auto front =
         std::ranges::find_if(children(), [](const Ref<Node>& child) { return child->zOrder_ >= 0; });
-    paintChildren(painter, {children_.cbegin(), front});
+    bool isDueAgain = paintChildren(painter, {children_.cbegin(), front});
+    painter.beginOwnDrawing();
     draw(painter);
-    paintChildren(painter, {front, children_.cend()});
+    isDueAgain = !painter.endOwnDrawing() || isDueAgain;
+    isDueAgain = paintChildren(painter, {front, children_.cend()}) || isDueAgain;
     painter.restore(outer);
+    painter.endRecording(recording_, holder);
+    needsRecording_ = needsRecording_ || isDueAgain;
 }
 
-void Node::paintChildren(Painter& painter, std::span<const Ref<Node>> children) const {
+bool Node::paintChildren(Painter& painter, std::span<const Ref<Node>> children) const {
     if (children.empty())
-        return;
+        return false;
     const Painter::State own = painter.state();
     if (cascadesOpacity_)
         painter.fade(color_.a / 255.0F);
     if (clipsChildren_)
         painter.clip(Rect({}, size()));
-    for (const Ref<Node>& child : children)
+    bool isDueAgain = false;
+    for (const Ref<Node>& child : children) {
         child->paint(painter);
+        // A hidden child draws nothing, and showing it again marks it.
+        isDueAgain = isDueAgain || (child->isVisible_ && child->needsRecording_);
+    }
     painter.restore(own);
+    return isDueAgain;
 }
 
 } // namespace sudoku

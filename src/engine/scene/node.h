@@ -4,6 +4,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/subscription.h"
 #include "engine/scene/action.h"
+#include "engine/scene/painter.h"
 #include "engine/scene/touch.h"
 
 #include <any>
@@ -14,7 +15,6 @@
 
 namespace sudoku {
 
-class Painter;
 class Timeline;
 
 /// Anything in a scene. A node owns its children, actions, schedules and observers, so none of them can
@@ -60,7 +60,8 @@ public:
     Point position() const { return position_; }
     void setPosition(Point position);
     void setPosition(float x, float y) { setPosition({x, y}); }
-    /// The size before scaling.
+    /// The size before scaling. A node that takes it from elsewhere, as a label from its text, calls
+    /// invalidate() whenever it changes, as the drawings of the node and of what is below it depend on it.
     virtual Size size() const { return size_; }
     void setSize(Size size);
     float width() const { return size().width; }
@@ -143,6 +144,9 @@ public:
     /// Whether the node goes on following a finger that has begun to drag something around it.
     virtual bool keepsTouchInDrag() const { return false; }
 
+    /// Draws the node and all below it. A node that has not changed since the last frame, nor anything
+    /// below it, and is drawn in the same state, draws the same drawings as then, and they are taken as
+    /// they were without visiting it.
     void paint(Painter& painter);
 
 protected:
@@ -153,12 +157,19 @@ protected:
     /// without a transition reports both as well.
     virtual void onEnterTransitionFinished() {}
     virtual void onExitTransitionStarted() {}
-    /// Draws the node itself, in its own units.
-    virtual void draw(Painter&) {}
-    /// Asks for a new frame, if the node is shown.
+    /// Draws the node itself, in its own units. A node whose drawing depends on nothing but its own
+    /// properties, each of which calls invalidate() when it changes, says so through
+    /// Painter::drawsOwnPropertiesOnly(), as a node that draws nothing of itself does; any other is drawn
+    /// again in every frame, and what holds it visited.
+    virtual void draw(Painter& painter);
+    /// Asks for a new frame, if the node is shown, in which the node is drawn again: call it on every
+    /// change of what it draws.
     void invalidate() const;
     /// Keeps the anchor for scaling but places the node by its bottom-left corner, until setAnchor.
-    void placeByCorner() { isPlacedByCorner_ = true; }
+    void placeByCorner() {
+        isPlacedByCorner_ = true;
+        invalidate();
+    }
 
 private:
     friend class Runtime;
@@ -171,7 +182,8 @@ private:
     void exitStage();
     void joinScheduler();
     void stopTimelines();
-    void paintChildren(Painter& painter, std::span<const Ref<Node>> children) const;
+    /// Whether any of them must be drawn again in the next frame, changed or not.
+    bool paintChildren(Painter& painter, std::span<const Ref<Node>> children) const;
     Timeline& timeline();
     Transform worldTransform() const;
 
@@ -184,6 +196,7 @@ private:
     Point anchor_;
     Point scale_{1, 1};
     Color color_;
+    Painter::Recording recording_;
     int tag_ = -1;
     int zOrder_ = 0;
     unsigned arrival_ = 0;
@@ -194,6 +207,9 @@ private:
     bool cascadesOpacity_ = false;
     bool clipsChildren_ = false;
     mutable bool areChildrenSorted_ = true;
+    /// The node, or something below it, has changed since it was last drawn, or draws from more than its
+    /// own properties.
+    mutable bool needsRecording_ = true;
 };
 
 } // namespace sudoku

@@ -50,12 +50,48 @@ Cuts cutsFor(int pictureLength, Span middle, Span target, float scale) {
             {target.start, first, std::max(first, end - nearest(after * scale)), end}};
 }
 
+/// Frames and recordings share one series, so that no recording is ever taken for another.
+std::uint64_t nextRecordingId() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
 } // namespace
 
 Painter::Painter(Canvas& canvas, Size visibleSize) : canvas_(canvas), viewport_(canvas.viewport()) {
     const float scale = viewport_.height / visibleSize.height;
     state_ = {{{scale, scale}, {}}, Rect(0, 0, viewport_.width, viewport_.height)};
     canvas_.setClip(viewport_);
+    holder_.id = nextRecordingId();
+    holder_.before = canvas_.beginRecording(holder_.id);
+}
+
+bool Painter::repeat(Recording& recording) {
+    if (holder_.before == 0 || recording.holder != holder_.before || recording.state != state_)
+        return false;
+    const std::size_t first = canvas_.drawingCount();
+    if (!canvas_.repeat(holder_.firstBefore + recording.offset, recording.count))
+        return false;
+    recording.holder = holder_.id;
+    recording.offset = first - holder_.first;
+    return true;
+}
+
+Painter::Holder Painter::beginRecording(Recording& recording) {
+    const Holder outer = holder_;
+    const bool wasDrawnBefore = outer.before != 0 && recording.holder == outer.before;
+    const std::size_t first = canvas_.drawingCount();
+    holder_ = {.id = nextRecordingId(),
+               .before = wasDrawnBefore ? recording.id : 0,
+               .firstBefore = wasDrawnBefore ? outer.firstBefore + recording.offset : 0,
+               .first = first};
+    recording = {.state = state_, .id = holder_.id, .holder = outer.id, .offset = first - outer.first};
+    return outer;
+}
+
+void Painter::endRecording(Recording& recording, const Holder& outer) {
+    recording.count = canvas_.drawingCount() - holder_.first;
+    holder_ = outer;
 }
 
 void Painter::restore(const State& state) {

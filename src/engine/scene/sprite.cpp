@@ -46,6 +46,7 @@ std::string Sprite::picturePath() const {
 }
 
 void Sprite::draw(Painter& painter) {
+    painter.drawsOwnPropertiesOnly();
     if (frame_.sheet)
         painter.drawPicture(*frame_.sheet, frame_.part, Rect({}, size()), color());
 }
@@ -68,6 +69,7 @@ void NineSlice::setStretchedPart(const PixelRect& part) {
 }
 
 void NineSlice::draw(Painter& painter) {
+    painter.drawsOwnPropertiesOnly();
     const PixelRect whole = picture_->whole();
     const PixelRect middle{std::max(whole.width / 2 - 1, 0), std::max(whole.height / 2 - 1, 0),
                            std::min(whole.width, 2), std::min(whole.height, 2)};

@@ -36,7 +36,7 @@ public:
     std::string picturePath() const;
 
 protected:
-    void draw(Painter& painter) override;
+    void draw(Painter& painter) final;
 
 private:
     SpriteFrame frame_;
@@ -57,7 +57,7 @@ public:
     void setStretchedPart(const PixelRect& part);
 
 protected:
-    void draw(Painter& painter) override;
+    void draw(Painter& painter) final;
 
 private:
     const Picture* picture_;

@@ -82,7 +82,9 @@ void Button::setPressed(bool isPressed) {
         invalidate();
 }
 
+// The picture cache gives each path one picture for good.
 void Button::draw(Painter& painter) {
+    painter.drawsOwnPropertiesOnly();
     if (picture_.empty())
         return;
     const bool swaps = isPressed_ && !pressedPicture_.empty();

@@ -31,7 +31,7 @@ public:
 
 protected:
     void onExit() override;
-    void draw(Painter& painter) override;
+    void draw(Painter& painter) final;
 
 private:
     void setPressed(bool isPressed);

@@ -28,7 +28,9 @@ void CubeCtl::updateCellWith(const std::vector<int>& markedBoxes) {
     invalidate();
 }
 
+// Its colours are the theme's, and reloadTheme marks it for a new one.
 void CubeCtl::draw(Painter& painter) {
+    painter.drawsOwnPropertiesOnly();
     const int across = gridSizeFromType(grid_) / boxWidthOf(grid_);
     const int down = gridSizeFromType(grid_) / boxHeightOf(grid_);
     const Size box(boxLength(width(), across), boxLength(height(), down));

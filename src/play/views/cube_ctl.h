@@ -18,7 +18,7 @@ public:
     void reloadTheme() override { invalidate(); }
 
 protected:
-    void draw(Painter& painter) override;
+    void draw(Painter& painter) final;
 
 private:
     GridSizeType grid_;

@@ -24,6 +24,18 @@ ThemedLabel* addMessage(Node& parent, std::string_view text, float width) {
     return label;
 }
 
+/// Draws nothing, and calls back each time it is drawn, which is in every frame that draws its parent.
+class DrawingWatch : public Node {
+public:
+    explicit DrawingWatch(std::function<void()> callback) : callback_(std::move(callback)) {}
+
+protected:
+    void draw(Painter&) override { callback_(); }
+
+private:
+    std::function<void()> callback_;
+};
+
 void placeMidScreen(Node& node, Size size) {
     node.setSize(size);
     node.anchorAtCenter();
@@ -42,6 +54,7 @@ ActivityIndicator::ActivityIndicator() {
         setFrame(frames_.front());
     setPosition(visibleSize().center());
     setVisible(false);
+    add<DrawingWatch>([this] { keepTurning(); });
 }
 
 void ActivityIndicator::startAnimating() {
@@ -56,11 +69,6 @@ void ActivityIndicator::stopAnimating() {
     unschedule(turning);
     if (hidesWhenStopped_)
         setVisible(false);
-}
-
-void ActivityIndicator::draw(Painter& painter) {
-    keepTurning();
-    Sprite::draw(painter);
 }
 
 void ActivityIndicator::keepTurning() {

@@ -16,9 +16,6 @@ public:
     /// Takes effect at the next stop.
     void setHidesWhenStopped(bool hides) { hidesWhenStopped_ = hides; }
 
-protected:
-    void draw(Painter& painter) override;
-
 private:
     void keepTurning();
     void showNextFrame();
