@@ -3,6 +3,7 @@
 #include <sys/socket.h>
 
 #include <array>
+#include <vector>
 
 namespace sudoku::server {
 namespace {
@@ -48,8 +49,10 @@ Connection::Step Connection::receive() {
 }
 
 std::optional<Connection::Step> Connection::receiveOnce() {
-    // Filled by each read before it is used, and too big to clear for every one.
-    thread_local std::array<char, readSize> bytes;
+    // Filled by each read before it is used, and too big to clear for every one. On the heap, made at a
+    // watcher's first read: in the thread's own block, every thread of the process, the game's among them,
+    // would carry and clear it.
+    thread_local std::vector<char> bytes(readSize);
     const ssize_t count = ::recv(socket_.number(), bytes.data(), bytes.size(), 0);
     if (count < 0 && (errno == EAGAIN || errno == EINTR))
         return Step::Wait;
