@@ -312,13 +312,14 @@ FIGURE(Idle, "game: idle with the clock running, the more of 540x960 and 990x176
 }
 
 // A proportional set size shares each library's pages among the processes that map them, so the figure
-// moves with what else runs: 14.5 to 19 MB beside other programs on SDL and Pango, whose pages the game's
-// libraries share; with nothing else mapping them, their 7 MB grow to 15. The ratio below holds still.
-FIGURE(Memory, "game: proportional set size with a 9x9 game", atMost(20, "MB")) {
+// moves with what else runs: about 15 MB beside the builds of a busy machine, 20 to 21 beside this bench
+// alone on a quiet one, and about 26 with nothing else mapping the libraries, whose part then grows from 7
+// MB to 15. The ratio below holds still.
+FIGURE(Memory, "game: proportional set size with a 9x9 game", atMost(24, "MB")) {
     return waitingOnTheMainPage().memory;
 }
 
-// As much as the 20 MB above over a bare window's 3.5.
+// As much as 20 MB over a bare window's 3.5.
 FIGURE(MemoryRatio, "game: that, as a multiple of a bare SDL window's", atMost(5.7, "times")) {
     const VirtualDisplay display;
     const BareWindow floor(display);
