@@ -5,8 +5,11 @@ find_package(CLI11 REQUIRED)
 find_package(SQLiteCpp REQUIRED)
 
 pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
-# The game opens SDL_mixer and libcurl itself when it first needs them, so it takes only SDL's own and SDL_image.
-pkg_check_modules(sdl_core REQUIRED IMPORTED_TARGET sdl2 SDL2_image)
+# The game opens SDL_image, SDL_mixer and libcurl itself when it first needs them, so it takes only SDL's own.
+pkg_check_modules(sdl_core REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(sdl_image REQUIRED IMPORTED_TARGET SDL2_image)
+# SDL's own, which the game calls too to show small changes without waiting on the X server.
+find_package(X11 REQUIRED)
 pkg_check_modules(pango REQUIRED IMPORTED_TARGET pangocairo pangofc fontconfig)
 pkg_check_modules(curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(rapidjson REQUIRED IMPORTED_TARGET RapidJSON)
@@ -15,3 +18,20 @@ pkg_check_modules(minizip REQUIRED IMPORTED_TARGET minizip zlib)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(sodium REQUIRED IMPORTED_TARGET libsodium)
 pkg_check_modules(icu REQUIRED IMPORTED_TARGET icu-i18n icu-uc)
+
+# Where their archives are installed, the programs take these three into themselves: a shared library costs
+# the game's start a few tenths of a millisecond to map and bind.
+find_library(sqlite_archive NAMES libsqlite3.a)
+find_library(sodium_archive NAMES libsodium.a)
+find_library(minizip_archive NAMES libminizip.a)
+if(sqlite_archive)
+    set_property(TARGET SQLite::SQLite3 PROPERTY IMPORTED_LOCATION ${sqlite_archive})
+    set_property(TARGET SQLite::SQLite3 APPEND PROPERTY INTERFACE_LINK_LIBRARIES m)
+endif()
+if(sodium_archive)
+    set_property(TARGET PkgConfig::sodium PROPERTY INTERFACE_LINK_LIBRARIES ${sodium_archive} Threads::Threads)
+endif()
+if(minizip_archive)
+    find_library(zlib_shared NAMES z REQUIRED)
+    set_property(TARGET PkgConfig::minizip PROPERTY INTERFACE_LINK_LIBRARIES ${minizip_archive} ${zlib_shared})
+endif()

@@ -40,8 +40,6 @@ Allowance::Allowance(Limits limits) : limits_(limits) {
         throw std::runtime_error("libsodium does not start");
     // Keyed, so that nobody can choose names whose hashes meet another sender's.
     crypto_shorthash_keygen(key_);
-    entries_.reserve(limits_.capacity);
-    index_.reserve(limits_.capacity);
 }
 
 std::uint64_t Allowance::hashOf(std::string_view name) const {

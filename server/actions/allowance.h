@@ -15,8 +15,9 @@ namespace sudoku::server {
 /// asks, such as an address, a network or an account, and a request counts against each name it comes
 /// under, each with a share of its own.
 ///
-/// Its counts live in a table of a fixed size, as hashes of the names, and when the table is full the
-/// sender counted longest ago is forgotten first, so that no flood of names costs memory. Only what it
+/// Its counts live in a table that grows with the senders up to a fixed size, as hashes of the names, and
+/// when the table is full the sender counted longest ago is forgotten first, so that no flood of names costs
+/// memory, and a server that nobody reaches from outside, as the game's own, costs none. Only what it
 /// grants is counted, and a grant that is not kept is given back.
 class Allowance {
 public:

@@ -28,10 +28,9 @@ void play(const LaunchOptions& options) {
     const std::string resources = findResourceFolder();
     DataFolder data(options.dataFolder);
     requireReadable(data.path() + std::string(userDataFileName));
-    // The splash screen shows the icon, and it is decoded while SDL opens the window.
+    // The splash screen shows the icon, and it is decoded while SDL opens the display.
     PictureFiles pictures(resources);
-    pictures.preload(iconPicture);
-    Window window(options.window);
+    Window window(options.window, [&pictures] { pictures.preload(iconPicture); });
 
     // The built-in server answers inside this process and listens nowhere, so it is its own player's alone.
     std::optional<server::GameServer> builtInServer;

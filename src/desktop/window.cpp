@@ -50,7 +50,7 @@ Transform placementIn(Size picture, Size window) {
     return {{scale, -scale}, {shown.x, shown.y + shown.height}};
 }
 
-Window::Video::Video() {
+Window::Video::Video(const std::function<void()>& beside) {
     if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY") && !isSet("SDL_VIDEODRIVER"))
         throw StartError("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
     // Left to itself, SDL would fall back on a driver that shows nothing. The environment overrides these
@@ -67,7 +67,13 @@ Window::Video::Video() {
         if (!isSet("WAYLAND_DISPLAY"))
             SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
-    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+    // The core may fork a helper to reach the session bus, and whatever runs beside that slows it as much. The
+    // video driver then reads the keyboard's tables and the input method's, with no need of other threads.
+    if (SDL_Init(SDL_INIT_EVENTS) != 0)
+        fail("cannot start SDL");
+    if (beside)
+        beside();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         fail("cannot open the display");
 }
 
@@ -75,7 +81,7 @@ Window::Video::~Video() {
     SDL_Quit();
 }
 
-Window::Window(std::optional<WindowSize> size) {
+Window::Window(std::optional<WindowSize> size, const std::function<void()>& beside) : video_(beside) {
     const WindowSize wanted = size ? *size : fittedToScreen();
     visibleSize_ = {visibleWidthFor(wanted), designHeight};
     window_.reset(SDL_CreateWindow("sudoku", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, wanted.width,

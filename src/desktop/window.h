@@ -7,6 +7,8 @@
 
 #include <SDL.h>
 
+#include <functional>
+
 namespace sudoku {
 
 struct Bitmap;
@@ -20,8 +22,9 @@ Transform placementIn(Size picture, Size window);
 /// The game's window with its renderer, and the system's text input, which belongs to it.
 class Window : public Keyboard {
 public:
-    /// Throws StartError when there is no display.
-    explicit Window(std::optional<WindowSize> size);
+    /// Throws StartError when there is no display. `beside` is called once SDL's core has started, to set off
+    /// work that runs while the video driver starts, which takes the most time.
+    explicit Window(std::optional<WindowSize> size, const std::function<void()>& beside = {});
 
     SDL_Renderer* renderer() const { return renderer_.get(); }
     Size visibleSize() const { return visibleSize_; }
@@ -39,7 +42,7 @@ public:
 private:
     /// SDL itself, from first to last.
     struct Video {
-        Video();
+        explicit Video(const std::function<void()>& beside);
         Video(const Video&) = delete;
         Video& operator=(const Video&) = delete;
         ~Video();

@@ -1,5 +1,6 @@
 #include "desktop/graphics/bitmap.h"
 
+#include "desktop/loaded_library.h"
 #include "desktop/owned.h"
 
 #include <SDL_image.h>
@@ -48,11 +49,29 @@ std::uint32_t pixelOf(const Sum& sum) {
            byte(sum[3] / sum[0]);
 }
 
+/// SDL_image and the libraries of its formats, opened at the first picture: on the thread that decodes
+/// pictures ahead, while SDL sets itself up on the main one. Null without the library.
+decltype(&IMG_Load) pictureLoader() {
+    static const auto load = [] {
+        const LoadedLibrary library("libSDL2_image-2.0.so.0");
+        decltype(&IMG_Load) function = nullptr;
+        library.find(function, "IMG_Load");
+        return function;
+    }();
+    return load;
+}
+
 } // namespace
+
+bool canLoadBitmaps() {
+    return pictureLoader() != nullptr;
+}
 
 Bitmap loadBitmap(const std::string& path) {
     using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
-    const Surface file(IMG_Load(path.c_str()));
+    if (!canLoadBitmaps())
+        return {};
+    const Surface file(pictureLoader()(path.c_str()));
     if (!file)
         return {};
     // Converted straight into the bitmap: for a large picture, another copy costs as much as the decoding.

@@ -13,7 +13,10 @@ struct Bitmap {
     std::size_t byteCount() const { return pixels.size() * sizeof(std::uint32_t); }
 };
 
-/// Empty when the file can't be read as a picture.
+/// Whether the picture library is there; it is opened at the first call.
+bool canLoadBitmaps();
+
+/// Empty when the file can't be read as a picture, or without the picture library.
 Bitmap loadBitmap(const std::string& path);
 
 /// A part that lies within the bitmap, at another size: averaged when smaller, interpolated when larger.

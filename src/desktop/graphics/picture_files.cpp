@@ -1,5 +1,6 @@
 #include "desktop/graphics/picture_files.h"
 
+#include "desktop/options.h"
 #include "engine/data/log.h"
 
 #include <array>
@@ -58,6 +59,8 @@ void PictureFiles::decodeQueued(const std::stop_token& stop) {
 }
 
 std::shared_ptr<const Bitmap> PictureFiles::pixelsOf(const std::string& path) {
+    if (!canLoadBitmaps())
+        throw StartError("the picture library is missing or damaged: libSDL2_image-2.0.so.0");
     return decode(path, false);
 }
 

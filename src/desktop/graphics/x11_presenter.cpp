@@ -1,7 +1,5 @@
 #include "desktop/graphics/x11_presenter.h"
 
-#include "desktop/loaded_library.h"
-
 #include <SDL_syswm.h>
 
 #include <algorithm>
@@ -16,35 +14,6 @@ namespace sudoku {
 
 #if defined(SDL_VIDEO_DRIVER_X11)
 namespace {
-
-/// The functions of Xlib that a presenter calls. SDL has opened the library already to reach the display,
-/// so opening it again costs nothing.
-struct Xlib {
-    Xlib() {
-        isComplete = library.find(getWindowAttributes, "XGetWindowAttributes") &&
-                     library.find(listPixmapFormats, "XListPixmapFormats") && library.find(free, "XFree") &&
-                     library.find(createGC, "XCreateGC") && library.find(freeGC, "XFreeGC") &&
-                     library.find(initImage, "XInitImage") && library.find(putImage, "XPutImage") &&
-                     library.find(flush, "XFlush") && library.find(setErrorHandler, "XSetErrorHandler");
-    }
-
-    LoadedLibrary library{"libX11.so.6"};
-    bool isComplete = false;
-    decltype(&::XGetWindowAttributes) getWindowAttributes = nullptr;
-    decltype(&::XListPixmapFormats) listPixmapFormats = nullptr;
-    decltype(&::XFree) free = nullptr;
-    decltype(&::XCreateGC) createGC = nullptr;
-    decltype(&::XFreeGC) freeGC = nullptr;
-    decltype(&::XInitImage) initImage = nullptr;
-    decltype(&::XPutImage) putImage = nullptr;
-    decltype(&::XFlush) flush = nullptr;
-    decltype(&::XSetErrorHandler) setErrorHandler = nullptr;
-};
-
-const Xlib& xlib() {
-    static const Xlib functions;
-    return functions;
-}
 
 /// The serial numbers of the requests that one present sent.
 struct Sent {
@@ -103,10 +72,6 @@ std::unique_ptr<X11Presenter> X11Presenter::forWindow(SDL_Window* window) {
     // renderer shows over whatever is put to the window.
     if (SDL_GetHintBoolean(SDL_HINT_FRAMEBUFFER_ACCELERATION, SDL_TRUE))
         return nullptr;
-    const Xlib& x = xlib();
-    if (!x.isComplete)
-        return nullptr;
-
     auto connection = std::make_unique<Connection>();
     connection->window = window;
     connection->display = info.info.x11.display;
@@ -114,18 +79,18 @@ std::unique_ptr<X11Presenter> X11Presenter::forWindow(SDL_Window* window) {
     // The one round trip, at the start. The visual may be TrueColor or DirectColor, as Xvfb's is: a pixel
     // means the same whoever puts it, so its masks alone have to match the surface's.
     XWindowAttributes attributes{};
-    if (!x.getWindowAttributes(connection->display, connection->drawable, &attributes) || !attributes.visual)
+    if (!XGetWindowAttributes(connection->display, connection->drawable, &attributes) || !attributes.visual)
         return nullptr;
     connection->visual = attributes.visual;
     connection->depth = attributes.depth;
     // What the connection was told at its opening: no request.
     int count = 0;
-    if (XPixmapFormatValues* formats = x.listPixmapFormats(connection->display, &count)) {
+    if (XPixmapFormatValues* formats = XListPixmapFormats(connection->display, &count)) {
         for (int index = 0; index < count; ++index) {
             if (formats[index].depth == connection->depth)
                 connection->bitsPerPixel = formats[index].bits_per_pixel;
         }
-        x.free(formats);
+        XFree(formats);
     }
     // A server of the other byte order would have Xlib turn every pixel round as it copies: SDL's update is
     // left to do that.
@@ -135,10 +100,10 @@ std::unique_ptr<X11Presenter> X11Presenter::forWindow(SDL_Window* window) {
     const unsigned long first = NextRequest(connection->display);
     XGCValues values{};
     values.graphics_exposures = False;
-    connection->context = x.createGC(connection->display, connection->drawable, GCGraphicsExposures, &values);
+    connection->context = XCreateGC(connection->display, connection->drawable, GCGraphicsExposures, &values);
     if (!connection->context)
         return nullptr;
-    watch = Watch{.display = connection->display, .previous = x.setErrorHandler(onError)};
+    watch = Watch{.display = connection->display, .previous = XSetErrorHandler(onError)};
     watch.sent[watch.next++] = {first, NextRequest(connection->display) - 1};
     return std::unique_ptr<X11Presenter>(new X11Presenter(std::move(connection)));
 }
@@ -146,12 +111,11 @@ std::unique_ptr<X11Presenter> X11Presenter::forWindow(SDL_Window* window) {
 X11Presenter::X11Presenter(std::unique_ptr<Connection> connection) : connection_(std::move(connection)) {}
 
 X11Presenter::~X11Presenter() {
-    const Xlib& x = xlib();
-    x.freeGC(connection_->display, connection_->context);
-    x.flush(connection_->display);
+    XFreeGC(connection_->display, connection_->context);
+    XFlush(connection_->display);
     // Whoever set a handler after ours may pass errors on to it: then it stays, and passes them on.
-    if (const XErrorHandler current = x.setErrorHandler(watch.previous); current != onError) {
-        x.setErrorHandler(current);
+    if (const XErrorHandler current = XSetErrorHandler(watch.previous); current != onError) {
+        XSetErrorHandler(current);
         watch.display = nullptr;
         return;
     }
@@ -159,7 +123,6 @@ X11Presenter::~X11Presenter() {
 }
 
 bool X11Presenter::present(const std::vector<SDL_Rect>& areas, int width, int height) {
-    const Xlib& x = xlib();
     const Connection& connection = *connection_;
     if (watch.hasFailed)
         return false;
@@ -190,7 +153,7 @@ bool X11Presenter::present(const std::vector<SDL_Rect>& areas, int width, int he
     image.red_mask = format.Rmask;
     image.green_mask = format.Gmask;
     image.blue_mask = format.Bmask;
-    if (!x.initImage(&image))
+    if (!XInitImage(&image))
         return false;
 
     const unsigned long first = NextRequest(connection.display);
@@ -201,12 +164,12 @@ bool X11Presenter::present(const std::vector<SDL_Rect>& areas, int width, int he
             continue;
         // Without shared memory the pixels are copied into Xlib's buffer, or written to the socket, before
         // this returns: the next frame may paint over them at once.
-        x.putImage(connection.display, connection.drawable, connection.context, &image, part.x, part.y,
+        XPutImage(connection.display, connection.drawable, connection.context, &image, part.x, part.y,
                    part.x, part.y, static_cast<unsigned>(part.w), static_cast<unsigned>(part.h));
     }
     watch.sent[watch.next] = {first, NextRequest(connection.display) - 1};
     watch.next = (watch.next + 1) % watch.sent.size();
-    x.flush(connection.display);
+    XFlush(connection.display);
     return true;
 }
 
