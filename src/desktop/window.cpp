@@ -67,8 +67,9 @@ Window::Video::Video(const std::function<void()>& beside) {
         if (!isSet("WAYLAND_DISPLAY"))
             SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
-    // The core may fork a helper to reach the session bus, and whatever runs beside that slows it as much. The
-    // video driver then reads the keyboard's tables and the input method's, with no need of other threads.
+    // The core may fork a helper to reach the session bus, and whatever runs beside that slows it as much.
+    // The video driver then reads the keyboard's tables and the input method's, with no need of other
+    // threads.
     if (SDL_Init(SDL_INIT_EVENTS) != 0)
         fail("cannot start SDL");
     if (beside)

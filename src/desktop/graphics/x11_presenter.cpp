@@ -164,8 +164,8 @@ bool X11Presenter::present(const std::vector<SDL_Rect>& areas, int width, int he
             continue;
         // Without shared memory the pixels are copied into Xlib's buffer, or written to the socket, before
         // this returns: the next frame may paint over them at once.
-        XPutImage(connection.display, connection.drawable, connection.context, &image, part.x, part.y,
-                   part.x, part.y, static_cast<unsigned>(part.w), static_cast<unsigned>(part.h));
+        XPutImage(connection.display, connection.drawable, connection.context, &image, part.x, part.y, part.x,
+                  part.y, static_cast<unsigned>(part.w), static_cast<unsigned>(part.h));
     }
     watch.sent[watch.next] = {first, NextRequest(connection.display) - 1};
     watch.next = (watch.next + 1) % watch.sent.size();
