@@ -14,6 +14,7 @@
 #include "server/game_server.h"
 
 #include <fmt/core.h>
+#include <malloc.h>
 #include <sys/stat.h>
 
 #include <cstdlib>
@@ -57,7 +58,7 @@ void play(const LaunchOptions& options) {
         throw StartError(fmt::format("cannot read {}{}", data.path(), userDataFileName));
     logLine(LogLevel::Debug, "main", "launch");
     game.launch(std::make_unique<GameApplication>());
-    MainLoop loop(game, window, canvas, sound);
+    MainLoop loop(game, window, canvas, pictures, sound);
     // The first frame shows a picture alone, and has no need of these.
     loop.afterFirstFrame([&] {
         typesetter.openSoon();
@@ -73,6 +74,10 @@ void play(const LaunchOptions& options) {
 int main(int argc, char** argv) {
     // Whatever the game and its libraries make is the player's alone, the server's database included.
     ::umask(077);
+    // A large block, as a decoded picture or a texture, comes from the system and goes back when freed. Left
+    // to itself the allocator raises that bar to the largest block freed so far, and then keeps such blocks
+    // in its heaps, where what a thread once decoded stays for the rest of the run.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     try {
         sudoku::deferQuitSignals();
         if (const auto options = sudoku::parseOptions(argc, argv))

@@ -1,11 +1,15 @@
 #include "desktop/main_loop.h"
 
+#include "desktop/graphics/picture_files.h"
 #include "desktop/graphics/sdl_canvas.h"
 #include "desktop/mixer_sound.h"
 #include "desktop/window.h"
 #include "engine/data/log.h"
 #include "engine/runtime.h"
 #include "engine/scene/input.h"
+#include "engine/scene/scene_stack.h"
+
+#include <malloc.h>
 
 #include <csignal>
 #include <thread>
@@ -112,8 +116,10 @@ void MainLoop::run() {
             handle(event);
         drawIfDue();
         sound_.rest();
-        if (!runtime_.hasQuit())
+        if (!runtime_.hasQuit()) {
+            handBackFreedMemory();
             sleep();
+        }
     }
     runtime_.enterBackground();
 }
@@ -133,12 +139,34 @@ void MainLoop::drawIfDue() {
     }
 }
 
-void MainLoop::sleep() const {
+std::optional<double> MainLoop::restSeconds() const {
     std::optional<double> due = runtime_.needsDrawing() ? 0.0 : runtime_.secondsUntilUpdate();
     if (const std::optional<double> rest = sound_.secondsUntilRest())
         due = std::min(due.value_or(*rest), *rest);
-    const double seconds = std::max(due.value_or(0), nextFrame_ - runtime_.clock().steadySeconds());
-    SDL_WaitEventTimeout(nullptr, due ? static_cast<int>(std::ceil(seconds * 1000)) : -1);
+    if (!due)
+        return std::nullopt;
+    return std::max(*due, nextFrame_ - runtime_.clock().steadySeconds());
+}
+
+void MainLoop::sleep() const {
+    const std::optional<double> seconds = restSeconds();
+    SDL_WaitEventTimeout(nullptr, seconds ? static_cast<int>(std::ceil(*seconds * 1000)) : -1);
+}
+
+// A page that has come leaves freed behind it what the one before held, the pictures it decoded and the
+// work it did, and the allocator would keep all of that for the rest of the run. It goes back once, when
+// the loop first rests a while under the new page, with the pictures decoded for it ahead that it has not
+// drawn.
+void MainLoop::handBackFreedMemory() {
+    constexpr double longRest = 0.25;
+    const SceneStack& scenes = runtime_.scenes();
+    if (scenes.isChanging() || scenes.running() == settledScene_)
+        return;
+    if (const std::optional<double> seconds = restSeconds(); seconds && *seconds < longRest)
+        return;
+    settledScene_ = scenes.running();
+    pictures_.settle();
+    malloc_trim(0);
 }
 
 void MainLoop::handle(const SDL_Event& event) {

@@ -3,10 +3,12 @@
 #include <SDL_events.h>
 
 #include <functional>
+#include <optional>
 
 namespace sudoku {
 
 class MixerSound;
+class PictureFiles;
 class Runtime;
 class SdlCanvas;
 class Window;
@@ -18,8 +20,8 @@ void deferQuitSignals();
 /// Feeds the window's events to the runtime and draws when something has changed; otherwise it sleeps.
 class MainLoop {
 public:
-    MainLoop(Runtime& runtime, Window& window, SdlCanvas& canvas, MixerSound& sound)
-        : runtime_(runtime), window_(window), canvas_(canvas), sound_(sound) {}
+    MainLoop(Runtime& runtime, Window& window, SdlCanvas& canvas, PictureFiles& pictures, MixerSound& sound)
+        : runtime_(runtime), window_(window), canvas_(canvas), pictures_(pictures), sound_(sound) {}
 
     /// Returns when the window is closed or the game quits, after the game has gone to the background.
     void run();
@@ -30,8 +32,11 @@ public:
     static void wake();
 
 private:
+    /// How long the loop may sleep; none, until something comes.
+    std::optional<double> restSeconds() const;
     void sleep() const;
     void drawIfDue();
+    void handBackFreedMemory();
     void handle(const SDL_Event& event);
     void handleWindow(const SDL_WindowEvent& event);
     void handleMouse(const SDL_Event& event);
@@ -42,10 +47,13 @@ private:
     Runtime& runtime_;
     Window& window_;
     SdlCanvas& canvas_;
+    PictureFiles& pictures_;
     MixerSound& sound_;
     std::function<void()> afterFirstFrame_;
     double nextFrame_ = 0;
     bool hasDrawn_ = false;
+    /// The scene that the loop last rested under after it had come.
+    const void* settledScene_ = nullptr;
 };
 
 } // namespace sudoku

@@ -120,7 +120,7 @@ TEST(Canvas, LeavesNothingOfTheLastFrameInTheGameOrItsBars) {
 
 // Pixels serve only to make a picture's texture at its size on screen; kept for longer, the window's icon
 // alone would hold more than half a megabyte.
-TEST(Pictures, KeepTheirPixelsWhileFramesAskForThemOrUntilTheFirstFrameThatDraws) {
+TEST(Pictures, KeepTheirPixelsWhileFramesAskForThemOrUntilTheFirstFrameThatDrawsOrTheNextPage) {
     PictureFiles pictures(findResourceFolder());
     ASSERT_GT(pictures.pixelsOf("image/default/splash-icon.png")->width, 0);
     pictures.endFrame();
@@ -135,6 +135,21 @@ TEST(Pictures, KeepTheirPixelsWhileFramesAskForThemOrUntilTheFirstFrameThatDraws
     pictures.endFrame();
     EXPECT_EQ(pictures.decodedCount(), 1U) << "decoded ahead of its first frame";
     pictures.pixelsOf("image/default/age.png");
+    pictures.endFrame();
+    pictures.endFrame();
+    EXPECT_EQ(pictures.decodedCount(), 0U);
+
+    // Decoded ahead for the page that comes next, as the pressed looks of its buttons: kept while the page
+    // before settles, and let go once the next one has, unless a frame has drawn them.
+    pictures.preload("image/default/age.png");
+    pictures.preload("image/default/splash-icon.png");
+    for (int tries = 0; tries < 500 && pictures.decodedCount() < 2; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    pictures.settle();
+    EXPECT_EQ(pictures.decodedCount(), 2U) << "decoded for a page that has not come yet";
+    pictures.pixelsOf("image/default/age.png");
+    pictures.settle();
+    EXPECT_EQ(pictures.decodedCount(), 1U) << "the one that a frame drew stays while frames ask for it";
     pictures.endFrame();
     pictures.endFrame();
     EXPECT_EQ(pictures.decodedCount(), 0U);

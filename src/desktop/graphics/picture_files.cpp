@@ -42,7 +42,7 @@ void PictureFiles::preload(const std::string& path) {
     if (!decoder_.joinable())
         decoder_ = std::jthread([this](const std::stop_token& stop) { decodeQueued(stop); });
     const std::scoped_lock lock(mutex_);
-    queue_.push_back(path);
+    queue_.emplace_back(path, settled_);
     queueFilled_.notify_one();
 }
 
@@ -51,27 +51,29 @@ void PictureFiles::decodeQueued(const std::stop_token& stop) {
         std::unique_lock lock(mutex_);
         if (!queueFilled_.wait(lock, stop, [this] { return !queue_.empty(); }))
             return;
-        const std::string path = std::move(queue_.front());
+        const auto [path, settled] = std::move(queue_.front());
         queue_.pop_front();
         lock.unlock();
-        decode(path, true);
+        decode(path, true, settled);
     }
 }
 
 std::shared_ptr<const Bitmap> PictureFiles::pixelsOf(const std::string& path) {
     if (!canLoadBitmaps())
         throw StartError("the picture library is missing or damaged: libSDL2_image-2.0.so.0");
-    return decode(path, false);
+    return decode(path, false, 0);
 }
 
-std::shared_ptr<const Bitmap> PictureFiles::decode(const std::string& path, bool isAhead) {
+std::shared_ptr<const Bitmap> PictureFiles::decode(const std::string& path, bool isAhead, int settled) {
     // Held while decoding too: the picture library sets itself up at its first use, unguarded.
     const std::scoped_lock lock(mutex_);
     auto found = std::ranges::find(decoded_, path, &Decoded::path);
     if (found == decoded_.end())
-        found = decoded_.insert(
-            decoded_.end(),
-            {path, std::make_shared<const Bitmap>(loadBitmap(resourceFolder_ + path)), isAhead});
+        found = decoded_.insert(decoded_.end(),
+                                {.path = path,
+                                 .bitmap = std::make_shared<const Bitmap>(loadBitmap(resourceFolder_ + path)),
+                                 .isAhead = isAhead,
+                                 .settled = settled});
     else if (!isAhead)
         found->isAhead = false;
     found->isAsked = found->isAsked || !isAhead;
@@ -83,6 +85,13 @@ void PictureFiles::endFrame() {
     std::erase_if(decoded_, [](const Decoded& entry) { return !entry.isAhead && !entry.isAsked; });
     for (Decoded& entry : decoded_)
         entry.isAsked = false;
+}
+
+void PictureFiles::settle() {
+    const std::scoped_lock lock(mutex_);
+    std::erase_if(decoded_,
+                  [this](const Decoded& entry) { return entry.isAhead && entry.settled < settled_; });
+    ++settled_;
 }
 
 std::size_t PictureFiles::decodedCount() {

@@ -13,7 +13,7 @@ namespace sudoku {
 
 /// The PNG files among the resources. A picture's size is read from its header; its pixels are decoded
 /// only to be scaled for the screen, and kept while frames draw them at new sizes, as a pinch does, and
-/// when decoded ahead, until their first frame.
+/// when decoded ahead, until their first frame, or until a page that came after them has settled.
 class PictureFiles : public PictureCache {
 public:
     explicit PictureFiles(std::string resourceFolder) : resourceFolder_(std::move(resourceFolder)) {}
@@ -25,6 +25,9 @@ public:
     std::shared_ptr<const Bitmap> pixelsOf(const std::string& path);
     /// After each frame: lets go of the pixels that it did not ask for.
     void endFrame();
+    /// The page in front has settled: lets go of the pixels decoded ahead, before it came, that no frame has
+    /// drawn, as the pressed looks of its buttons. They are decoded again when a frame draws them.
+    void settle();
     std::size_t decodedCount();
 
 private:
@@ -34,17 +37,20 @@ private:
         /// Decoded ahead, and not asked for since.
         bool isAhead = false;
         bool isAsked = true;
+        /// The settled pages before it was asked for.
+        int settled = 0;
     };
 
     void decodeQueued(const std::stop_token& stop);
-    std::shared_ptr<const Bitmap> decode(const std::string& path, bool isAhead);
+    std::shared_ptr<const Bitmap> decode(const std::string& path, bool isAhead, int settled);
 
     std::string resourceFolder_;
     std::unordered_map<std::string, Picture> pictures_;
 
     std::mutex mutex_;
     std::condition_variable_any queueFilled_;
-    std::deque<std::string> queue_;
+    std::deque<std::pair<std::string, int>> queue_;
+    int settled_ = 0;
     std::list<Decoded> decoded_;
     std::jthread decoder_;
 };

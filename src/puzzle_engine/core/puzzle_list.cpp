@@ -14,6 +14,12 @@ namespace {
 
 constexpr char clueMark = '0';
 constexpr char emptyMark = '1';
+constexpr std::size_t npos = std::string_view::npos;
+
+/// Half a byte a number, and a bit a mark.
+std::size_t packedLength(std::size_t cells) {
+    return (cells + 1) / 2 + (cells + 7) / 8;
+}
 
 std::optional<GameLevelType> readLevel(std::optional<std::string_view> stored) {
     if (!stored)
@@ -118,29 +124,38 @@ std::string PuzzleRecord::gameText(int side) const {
 }
 
 PackedPuzzleList::PackedPuzzleList(const PuzzleList& list) {
+    const auto isPackable = [](const PuzzleRecord& record) {
+        return record.mask.size() == record.solution.size() &&
+               std::ranges::all_of(record.mask, [](char c) { return c == clueMark || c == emptyMark; }) &&
+               std::ranges::all_of(record.solution,
+                                   [](char c) { return c != '0' && puzzleCharacters.find(c) != npos; });
+    };
     std::size_t length = 0;
     for (const PuzzleRecord& record : list)
-        length += record.solution.size() + record.mask.size();
+        length += isPackable(record) ? packedLength(record.solution.size())
+                                     : record.solution.size() + record.mask.size();
     text_.reserve(length);
     entries_.reserve(list.size());
-    constexpr char emptyBit = '\x80';
     for (const PuzzleRecord& record : list) {
-        const auto isFoldable = [&] {
-            return record.mask.size() == record.solution.size() &&
-                   std::ranges::all_of(record.mask, [](char c) { return c == clueMark || c == emptyMark; }) &&
-                   std::ranges::none_of(record.solution, [](char c) { return (c & emptyBit) != 0; });
-        };
         Entry entry{.start = static_cast<std::uint32_t>(text_.size()),
                     .solutionSize = static_cast<std::uint32_t>(record.solution.size()),
-                    .isFolded = isFoldable(),
+                    .isPacked = isPackable(record),
                     .level = record.level};
-        text_ += record.solution;
-        if (entry.isFolded) {
-            for (std::size_t cell = 0; cell < record.mask.size(); ++cell)
+        if (entry.isPacked) {
+            const std::size_t cells = record.solution.size();
+            text_.resize(text_.size() + packedLength(cells));
+            char* numbers = &text_[entry.start];
+            char* marks = numbers + (cells + 1) / 2;
+            for (std::size_t cell = 0; cell < cells; ++cell) {
+                // Less one, so that the sixteen numbers of the largest grid fit in half a byte.
+                const auto number = static_cast<char>(puzzleCharacters.find(record.solution[cell]) - 1);
+                numbers[cell / 2] = static_cast<char>(numbers[cell / 2] | number << (cell % 2 * 4));
                 if (record.mask[cell] == emptyMark)
-                    text_[entry.start + cell] = static_cast<char>(text_[entry.start + cell] | emptyBit);
+                    marks[cell / 8] = static_cast<char>(marks[cell / 8] | 1 << (cell % 8));
+            }
         } else {
             entry.maskSize = static_cast<std::uint32_t>(record.mask.size());
+            text_ += record.solution;
             text_ += record.mask;
         }
         entries_.push_back(entry);
@@ -149,19 +164,21 @@ PackedPuzzleList::PackedPuzzleList(const PuzzleList& list) {
 
 PuzzleRecord PackedPuzzleList::operator[](std::size_t index) const {
     const Entry& entry = entries_[index];
-    const std::string_view cells = std::string_view(text_).substr(entry.start, entry.solutionSize);
     PuzzleRecord record{.level = entry.level};
-    if (!entry.isFolded) {
-        record.solution = cells;
-        record.mask = std::string_view(text_).substr(entry.start + entry.solutionSize, entry.maskSize);
+    if (!entry.isPacked) {
+        const std::string_view text = std::string_view(text_).substr(entry.start);
+        record.solution = text.substr(0, entry.solutionSize);
+        record.mask = text.substr(entry.solutionSize, entry.maskSize);
         return record;
     }
-    constexpr char emptyBit = '\x80';
-    record.solution.reserve(cells.size());
-    record.mask.reserve(cells.size());
-    for (const char cell : cells) {
-        record.solution += static_cast<char>(cell & ~emptyBit);
-        record.mask += (cell & emptyBit) != 0 ? emptyMark : clueMark;
+    const std::size_t cells = entry.solutionSize;
+    const char* numbers = &text_[entry.start];
+    const char* marks = numbers + (cells + 1) / 2;
+    record.solution.reserve(cells);
+    record.mask.reserve(cells);
+    for (std::size_t cell = 0; cell < cells; ++cell) {
+        record.solution += puzzleCharacters[(numbers[cell / 2] >> (cell % 2 * 4) & 15) + 1];
+        record.mask += (marks[cell / 8] >> (cell % 8) & 1) != 0 ? emptyMark : clueMark;
     }
     return record;
 }

@@ -35,9 +35,10 @@ struct PuzzleRecord {
 
 using PuzzleList = std::vector<PuzzleRecord>;
 
-/// Records kept for the whole run, in well under half their memory: the texts of all of them in one block,
-/// and a record's mask, when it marks only clues and empty cells and is as long as its solution, folded into
-/// the solution's characters. Any other record is kept as it was read, so that it stays as malformed.
+/// Records kept for the whole run, in a third of their memory: the texts of all of them in one block, and a
+/// record whose mask marks only clues and empty cells and is as long as its solution, whose numbers are all
+/// puzzle numbers, in half a byte a number and a bit a mark. Any other record is kept as it was read, so that
+/// it stays as malformed.
 class PackedPuzzleList {
 public:
     PackedPuzzleList() = default;
@@ -56,9 +57,9 @@ private:
     struct Entry {
         std::uint32_t start = 0;
         std::uint32_t solutionSize = 0;
-        /// Unless folded: the mask follows the solution.
+        /// Unless packed: the mask follows the solution.
         std::uint32_t maskSize = 0;
-        bool isFolded = false;
+        bool isPacked = false;
         std::optional<GameLevelType> level;
     };
 
