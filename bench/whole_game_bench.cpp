@@ -176,10 +176,11 @@ const Starts& startsToFirstFrame() {
     return starts;
 }
 
-// What the game does before its first frame beyond what SDL itself does: mapping its libraries, checking the
-// data folder, the splash screen's icon. On a quiet machine that is under 10 ms; a busy one stretches it
-// to about 16, and a return of the libraries that the game now opens later would take it past 40.
-FIGURE(FirstFrame, "game: start to first frame, beyond a bare SDL window's, medians of 7", atMost(20, "ms")) {
+// What the game does before its first frame beyond what SDL itself does: mapping its libraries, libstdc++
+// the most, checking the data folder, laying out the splash screen and scaling its icon, which is decoded
+// beside SDL's start. On a quiet machine the medians come 2 to 10 ms apart; a busy one stretches that, and a
+// return of the libraries that the game now opens later would take it past 40.
+FIGURE(FirstFrame, "game: start to first frame, beyond a bare SDL window's, medians of 7", atMost(12, "ms")) {
     return startsToFirstFrame().game - startsToFirstFrame().bare;
 }
 
@@ -265,8 +266,10 @@ const Waiting& waitingOnTheMainPage() {
             return Rest{middle([&](const Waiting& run) { return (run.*phase).wakeUps; }),
                         middle([&](const Waiting& run) { return (run.*phase).share; })};
         };
-        return Waiting{rest(&Waiting::running), rest(&Waiting::paused), rest(&Waiting::minimised),
-                       middle([](const Waiting& run) { return run.memory; })};
+        return Waiting{.running = rest(&Waiting::running),
+                       .paused = rest(&Waiting::paused),
+                       .minimised = rest(&Waiting::minimised),
+                       .memory = middle([](const Waiting& run) { return run.memory; })};
     }();
     return medians;
 }
@@ -312,15 +315,15 @@ FIGURE(Idle, "game: idle with the clock running, the more of 540x960 and 990x176
 }
 
 // A proportional set size shares each library's pages among the processes that map them, so the figure
-// moves with what else runs: about 15 MB beside the builds of a busy machine, 20 to 21 beside this bench
-// alone on a quiet one, and about 26 with nothing else mapping the libraries, whose part then grows from 7
-// MB to 15. The ratio below holds still.
-FIGURE(Memory, "game: proportional set size with a 9x9 game", atMost(24, "MB")) {
+// moves with what else runs: about 15 MB beside the builds of a busy machine, under 19 beside this bench
+// alone on a quiet one, whose process maps most of the same libraries, and about 23 with nothing else
+// mapping them, whose part then grows from 12 MB to 17. The ratio below holds still.
+FIGURE(Memory, "game: proportional set size with a 9x9 game", atMost(20, "MB")) {
     return waitingOnTheMainPage().memory;
 }
 
-// As much as 20 MB over a bare window's 3.5.
-FIGURE(MemoryRatio, "game: that, as a multiple of a bare SDL window's", atMost(5.7, "times")) {
+// Beside this bench, a little over three times a bare window's 5.6 MB.
+FIGURE(MemoryRatio, "game: proportional set size, as a multiple of a bare SDL window's", atMost(4, "times")) {
     const VirtualDisplay display;
     const BareWindow floor(display);
     if (!floor.logsFirstFrame())

@@ -74,8 +74,11 @@ Window::Video::Video(const std::function<void()>& beside) {
         fail("cannot start SDL");
     if (beside)
         beside();
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        fail("cannot open the display");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        const std::string reason = SDL_GetError();
+        SDL_Quit();
+        throw StartError("cannot open the display: " + reason);
+    }
 }
 
 Window::Video::~Video() {
