@@ -80,11 +80,15 @@ void MixerSound::openLibrarySoon() {
 void MixerSound::open() {
     quietenAlsa();
     const Mixer* const library = mixer();
-    const bool isOpen = library && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-                        library->openAudio(sampleRate, MIX_DEFAULT_FORMAT, 2, bufferSamples) == 0;
+    // SDL's audio drivers run threads of their own while they are set up, as ALSA's, which looks for new devices
+    // ten times a second: they are set up only while the device is open.
+    const bool isSetUp = library && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    const bool isOpen = isSetUp && library->openAudio(sampleRate, MIX_DEFAULT_FORMAT, 2, bufferSamples) == 0;
     device_ = isOpen ? Device::Open : Device::Absent;
     if (!isOpen) {
         logLine(LogLevel::Debug, "sound", std::string("playing silently: ") + SDL_GetError());
+        if (isSetUp)
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
     std::array<int, 3> format{};
@@ -100,8 +104,10 @@ void MixerSound::open() {
 void MixerSound::close() {
     effects_.clear();
     format_.reset();
-    if (device_ == Device::Open)
+    if (device_ == Device::Open) {
         mixer()->closeAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
     if (device_ == Device::Open || device_ == Device::Resting)
         mixer()->quit();
     device_ = Device::Untried;
@@ -121,6 +127,7 @@ void MixerSound::rest() {
         return;
     }
     mixer()->closeAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
     device_ = Device::Resting;
 }
 

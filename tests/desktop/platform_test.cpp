@@ -169,11 +169,15 @@ TEST(Sound, LetsTheDeviceGoAfterASpellOfSilenceAndOpensItForTheNextEffect) {
     sound.rest();
     EXPECT_FALSE(sound.isDeviceOpen());
     EXPECT_EQ(sound.secondsUntilRest(), std::nullopt);
+    // A driver's own threads, as ALSA's that looks for new devices, go with it.
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0U);
     sound.play("sound/btn.mp3");
     EXPECT_TRUE(sound.isDeviceOpen());
+    EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0U);
     EXPECT_DOUBLE_EQ(sound.secondsUntilRest().value_or(0), 10);
     sound.shutDown();
     EXPECT_FALSE(sound.isDeviceOpen());
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0U);
 }
 
 class Curl : public testing::Test {
