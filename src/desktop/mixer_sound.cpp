@@ -80,8 +80,8 @@ void MixerSound::openLibrarySoon() {
 void MixerSound::open() {
     quietenAlsa();
     const Mixer* const library = mixer();
-    // SDL's audio drivers run threads of their own while they are set up, as ALSA's, which looks for new devices
-    // ten times a second: they are set up only while the device is open.
+    // SDL's audio drivers run threads of their own while they are set up, as ALSA's, which looks for new
+    // devices ten times a second: they are set up only while the device is open.
     const bool isSetUp = library && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     const bool isOpen = isSetUp && library->openAudio(sampleRate, MIX_DEFAULT_FORMAT, 2, bufferSamples) == 0;
     device_ = isOpen ? Device::Open : Device::Absent;
