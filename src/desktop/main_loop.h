@@ -9,6 +9,7 @@ namespace sudoku {
 
 class MixerSound;
 class PictureFiles;
+class Scene;
 class Runtime;
 class SdlCanvas;
 class Window;
@@ -53,7 +54,7 @@ private:
     double nextFrame_ = 0;
     bool hasDrawn_ = false;
     /// The scene that the loop last rested under after it had come.
-    const void* settledScene_ = nullptr;
+    const Scene* settledScene_ = nullptr;
 };
 
 } // namespace sudoku
