@@ -6,12 +6,21 @@
 
 namespace sudoku {
 
-/// A shared library opened when the game first needs it, whose functions are found by name. It stays open for
-/// the rest of the run: what it gave may be called until the end.
+/// A shared library opened when the game first needs it, whose functions are found by name. Unless it is
+/// let go with the object, it stays open for the rest of the run: what it gave may be called until the end.
 class LoadedLibrary {
 public:
-    explicit LoadedLibrary(const std::string& name)
-        : handle_(::dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL)) {}
+    enum class Keeping { ForTheRun, WhileOwned };
+
+    explicit LoadedLibrary(const std::string& name, Keeping keeping = Keeping::ForTheRun)
+        : handle_(::dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL)), keeping_(keeping) {}
+    LoadedLibrary(const LoadedLibrary&) = delete;
+    LoadedLibrary& operator=(const LoadedLibrary&) = delete;
+    ~LoadedLibrary() {
+        // Whatever it gave, as functions, objects and threads, must be gone by now.
+        if (handle_ && keeping_ == Keeping::WhileOwned)
+            ::dlclose(handle_);
+    }
 
     bool isOpen() const { return handle_ != nullptr; }
 
@@ -24,6 +33,7 @@ public:
 
 private:
     void* handle_;
+    Keeping keeping_;
 };
 
 } // namespace sudoku

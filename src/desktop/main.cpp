@@ -41,7 +41,7 @@ void play(const LaunchOptions& options) {
     const UserLanguage language = languageOfEnvironment(std::getenv);
     SystemClock clock;
     DesktopHost host(window, language);
-    MixerSound sound(resources, [&clock] { return clock.steadySeconds(); });
+    MixerSound sound(resources, [&clock] { return clock.steadySeconds(); }, MainLoop::wake);
     CurlTransport network;
     std::optional<server::BuiltInTransport> builtInTransport;
     if (builtInServer)

@@ -115,7 +115,7 @@ void MainLoop::run() {
         for (SDL_Event event; !runtime_.hasQuit() && SDL_PollEvent(&event);)
             handle(event);
         drawIfDue();
-        sound_.rest();
+        sound_.update();
         if (!runtime_.hasQuit()) {
             handBackFreedMemory();
             sleep();

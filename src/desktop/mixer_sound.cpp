@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <utility>
 
 namespace sudoku {
@@ -29,134 +30,169 @@ void quietenAlsa() {
         setHandler(ignoreAlsa);
 }
 
-/// The functions of SDL_mixer that the game calls.
-struct Mixer {
-    decltype(&Mix_OpenAudio) openAudio;
-    decltype(&Mix_QuerySpec) querySpec;
-    decltype(&Mix_CloseAudio) closeAudio;
-    decltype(&Mix_Quit) quit;
-    decltype(&Mix_Playing) playing;
-    decltype(&Mix_LoadWAV_RW) loadWavRw;
-    decltype(&Mix_PlayChannelTimed) playChannelTimed;
-    decltype(&Mix_Pause) pause;
-    decltype(&Mix_Resume) resume;
-    decltype(&Mix_FreeChunk) freeChunk;
+} // namespace
 
-    static std::optional<Mixer> open() {
-        const LoadedLibrary library("libSDL2_mixer-2.0.so.0");
-        if (!library.isOpen())
-            return std::nullopt;
-        const auto find = [&library](auto& function, const char* name) {
-            return library.find(function, name);
+/// The functions of SDL_mixer that the game calls, and the library that they are in.
+struct Mixer {
+    LoadedLibrary library{"libSDL2_mixer-2.0.so.0", LoadedLibrary::Keeping::WhileOwned};
+    decltype(&Mix_OpenAudio) openAudio = nullptr;
+    decltype(&Mix_CloseAudio) closeAudio = nullptr;
+    decltype(&Mix_Quit) quit = nullptr;
+    decltype(&Mix_Playing) playing = nullptr;
+    decltype(&Mix_LoadWAV_RW) loadWavRw = nullptr;
+    decltype(&Mix_PlayChannelTimed) playChannelTimed = nullptr;
+    decltype(&Mix_Pause) pause = nullptr;
+    decltype(&Mix_Resume) resume = nullptr;
+    decltype(&Mix_FreeChunk) freeChunk = nullptr;
+
+    /// Null without the library.
+    static std::unique_ptr<const Mixer> open() {
+        auto mixer = std::make_unique<Mixer>();
+        const auto find = [&mixer](auto& function, const char* name) {
+            return mixer->library.find(function, name);
         };
-        Mixer mixer{};
         const bool isWhole =
-            find(mixer.openAudio, "Mix_OpenAudio") && find(mixer.querySpec, "Mix_QuerySpec") &&
-            find(mixer.closeAudio, "Mix_CloseAudio") && find(mixer.quit, "Mix_Quit") &&
-            find(mixer.playing, "Mix_Playing") && find(mixer.loadWavRw, "Mix_LoadWAV_RW") &&
-            find(mixer.playChannelTimed, "Mix_PlayChannelTimed") && find(mixer.pause, "Mix_Pause") &&
-            find(mixer.resume, "Mix_Resume") && find(mixer.freeChunk, "Mix_FreeChunk");
-        return isWhole ? std::optional(mixer) : std::nullopt;
+            find(mixer->openAudio, "Mix_OpenAudio") && find(mixer->closeAudio, "Mix_CloseAudio") &&
+            find(mixer->quit, "Mix_Quit") && find(mixer->playing, "Mix_Playing") &&
+            find(mixer->loadWavRw, "Mix_LoadWAV_RW") &&
+            find(mixer->playChannelTimed, "Mix_PlayChannelTimed") && find(mixer->pause, "Mix_Pause") &&
+            find(mixer->resume, "Mix_Resume") && find(mixer->freeChunk, "Mix_FreeChunk");
+        return isWhole ? std::move(mixer) : nullptr;
     }
 };
 
-/// Null without the library. A second thread that asks while the first opens it waits for that.
-const Mixer* mixer() {
-    static const std::optional<Mixer> library = Mixer::open();
-    return library ? &*library : nullptr;
-}
+MixerSound::MixerSound(std::string resourceFolder, std::function<double()> now, std::function<void()> wake)
+    : resourceFolder_(std::move(resourceFolder)), now_(std::move(now)), wake_(std::move(wake)) {}
 
-} // namespace
-
-void freeChunk(Mix_Chunk* chunk) {
-    mixer()->freeChunk(chunk);
+MixerSound::~MixerSound() {
+    close();
 }
 
 void MixerSound::openLibrarySoon() {
-    if (!opener_.joinable())
-        opener_ = std::jthread([] { mixer(); });
+    if (library_ || opening_.valid() || device_ == Device::Absent)
+        return;
+    opening_ = std::async(std::launch::async, [wake = wake_] {
+        std::unique_ptr<const Mixer> mixer = Mixer::open();
+        if (wake)
+            wake();
+        return mixer;
+    });
+}
+
+void MixerSound::update() {
+    if (opening_.valid() && opening_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        library_ = opening_.get();
+        lastSound_ = now_();
+        if (!library_) {
+            logLine(LogLevel::Debug, "sound", "playing silently: no SDL_mixer");
+            device_ = Device::Absent;
+        }
+        for (const Waiting& effect : std::exchange(waiting_, {}))
+            effect.isPlayed ? play(effect.path) : preload(effect.path);
+    }
+    if (secondsUntilRest() != 0.0)
+        return;
+    if (device_ == Device::Open && library_->playing(everyChannel) > 0) {
+        lastSound_ = now_();
+        return;
+    }
+    letGo();
 }
 
 void MixerSound::open() {
     quietenAlsa();
-    const Mixer* const library = mixer();
     // SDL's audio drivers run threads of their own while they are set up, as ALSA's, which looks for new
     // devices ten times a second: they are set up only while the device is open.
-    const bool isSetUp = library && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    const bool isOpen = isSetUp && library->openAudio(sampleRate, MIX_DEFAULT_FORMAT, 2, bufferSamples) == 0;
-    device_ = isOpen ? Device::Open : Device::Absent;
+    const bool isSetUp = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    const bool isOpen = isSetUp && library_->openAudio(sampleRate, MIX_DEFAULT_FORMAT, 2, bufferSamples) == 0;
     if (!isOpen) {
         logLine(LogLevel::Debug, "sound", std::string("playing silently: ") + SDL_GetError());
         if (isSetUp)
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        // Nothing will play, so the library goes now.
+        library_->quit();
+        library_.reset();
+        device_ = Device::Absent;
         return;
     }
-    std::array<int, 3> format{};
-    Uint16 sampleFormat = 0;
-    library->querySpec(&format[0], &sampleFormat, &format[2]);
-    format[1] = sampleFormat;
-    // Effects are converted for the device as it was; one that opens otherwise needs them afresh.
-    if (std::exchange(format_, format) != format)
-        effects_.clear();
+    device_ = Device::Open;
     lastSound_ = now_();
 }
 
-void MixerSound::close() {
+void MixerSound::letGo() {
+    if (!library_)
+        return;
+    for (const auto& [path, effect] : effects_)
+        library_->freeChunk(effect);
     effects_.clear();
-    format_.reset();
     if (device_ == Device::Open) {
-        mixer()->closeAudio();
+        library_->closeAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        device_ = Device::Untried;
     }
-    if (device_ == Device::Open || device_ == Device::Resting)
-        mixer()->quit();
+    library_->quit();
+    library_.reset();
+}
+
+void MixerSound::close() {
+    if (opening_.valid())
+        library_ = opening_.get();
+    waiting_.clear();
+    letGo();
     device_ = Device::Untried;
 }
 
 std::optional<double> MixerSound::secondsUntilRest() const {
-    if (device_ != Device::Open)
+    if (!library_)
         return std::nullopt;
     return std::max(lastSound_ + silenceBeforeRest - now_(), 0.0);
 }
 
-void MixerSound::rest() {
-    if (secondsUntilRest() != 0.0)
-        return;
-    if (mixer()->playing(everyChannel) > 0) {
-        lastSound_ = now_();
-        return;
-    }
-    mixer()->closeAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    device_ = Device::Resting;
-}
-
 Mix_Chunk* MixerSound::effectAt(const std::string& path) {
-    if (device_ == Device::Untried || device_ == Device::Resting)
+    if (device_ == Device::Untried)
         open();
     if (device_ != Device::Open)
         return nullptr;
     const auto [entry, isNew] = effects_.try_emplace(path);
     if (isNew)
-        entry->second.reset(mixer()->loadWavRw(SDL_RWFromFile((resourceFolder_ + path).c_str(), "rb"), 1));
-    return entry->second.get();
+        entry->second = library_->loadWavRw(SDL_RWFromFile((resourceFolder_ + path).c_str(), "rb"), 1);
+    return entry->second;
+}
+
+void MixerSound::preload(const std::string& path) {
+    if (library_)
+        effectAt(path);
+    else if (device_ != Device::Absent) {
+        waiting_.push_back({path});
+        openLibrarySoon();
+    }
 }
 
 void MixerSound::play(const std::string& path) {
+    if (!library_) {
+        if (device_ != Device::Absent) {
+            waiting_.push_back({path, true});
+            openLibrarySoon();
+        }
+        return;
+    }
     if (Mix_Chunk* effect = effectAt(path)) {
-        mixer()->playChannelTimed(everyChannel, effect, 0, -1);
+        library_->playChannelTimed(everyChannel, effect, 0, -1);
         lastSound_ = now_();
     }
 }
 
 void MixerSound::pauseAll() {
+    // What waited would sound after the game has gone; it is still loaded for later.
+    for (Waiting& effect : waiting_)
+        effect.isPlayed = false;
     if (device_ == Device::Open)
-        mixer()->pause(everyChannel);
+        library_->pause(everyChannel);
 }
 
 void MixerSound::resumeAll() {
     if (device_ == Device::Open)
-        mixer()->resume(everyChannel);
+        library_->resume(everyChannel);
 }
 
 } // namespace sudoku

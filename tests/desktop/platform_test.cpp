@@ -12,11 +12,15 @@
 #include "support/program.h"
 #include "support/temporary_folder.h"
 
+#include <dlfcn.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
 
 #include <chrono>
+#include <condition_variable>
+#include <functional>
 #include <future>
+#include <mutex>
 #include <thread>
 
 namespace sudoku {
@@ -150,34 +154,108 @@ TEST(Pictures, KeepTheirPixelsWhileFramesAskForThemOrUntilTheFirstFrameThatDraws
     pictures.pixelsOf("image/default/age.png");
     pictures.settle();
     EXPECT_EQ(pictures.decodedCount(), 1U) << "the one that a frame drew stays while frames ask for it";
+    EXPECT_FALSE(pictures.isLibraryOpen()) << "a settled page with nothing left to decode needs no library";
     pictures.endFrame();
     pictures.endFrame();
     EXPECT_EQ(pictures.decodedCount(), 0U);
+    EXPECT_GT(pictures.pixelsOf("image/default/age.png")->width, 0);
+    EXPECT_TRUE(pictures.isLibraryOpen());
 }
 
-TEST(Sound, LetsTheDeviceGoAfterASpellOfSilenceAndOpensItForTheNextEffect) {
+/// True while the process has the library mapped.
+bool isMapped(const char* library) {
+    void* handle = dlopen(library, RTLD_LAZY | RTLD_NOLOAD);
+    if (handle)
+        dlclose(handle);
+    return handle != nullptr;
+}
+
+/// Counts the times that the sound library has come, as the main loop is woken for it.
+class LibraryArrivals {
+public:
+    std::function<void()> wake() {
+        return [this] {
+            const std::scoped_lock lock(mutex_);
+            ++count_;
+            arrived_.notify_all();
+        };
+    }
+    /// Waits, at most long enough for any machine, for the `count`th.
+    bool reached(int count) {
+        std::unique_lock lock(mutex_);
+        return arrived_.wait_for(lock, std::chrono::seconds(30), [&] { return count_ >= count; });
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable arrived_;
+    int count_ = 0;
+};
+
+TEST(Sound, OpensTheLibraryAsideAndLetsItAndTheDeviceGoAfterASpellOfSilence) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    constexpr const char* mixer = "libSDL2_mixer-2.0.so.0";
     double now = 100;
-    MixerSound sound(findResourceFolder(), [&now] { return now; });
+    LibraryArrivals arrivals;
+    MixerSound sound(findResourceFolder(), [&now] { return now; }, arrivals.wake());
     sound.preload("sound/btn.mp3");
+    ASSERT_TRUE(arrivals.reached(1));
+    EXPECT_FALSE(sound.isDeviceOpen()) << "what waited is done on the main loop's next turn";
+    sound.update();
     ASSERT_TRUE(sound.isDeviceOpen());
     now += 9.5;
-    sound.rest();
+    sound.update();
     EXPECT_TRUE(sound.isDeviceOpen());
     EXPECT_DOUBLE_EQ(sound.secondsUntilRest().value_or(0), 0.5);
     now += 0.5;
-    sound.rest();
+    sound.update();
     EXPECT_FALSE(sound.isDeviceOpen());
     EXPECT_EQ(sound.secondsUntilRest(), std::nullopt);
-    // A driver's own threads, as ALSA's that looks for new devices, go with it.
+    // A driver's own threads, as ALSA's that looks for new devices, go with it, and so do the library and
+    // the dozen that it brought.
     EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0U);
+    EXPECT_FALSE(sound.isLibraryOpen());
+    EXPECT_FALSE(isMapped(mixer));
+
     sound.play("sound/btn.mp3");
+    ASSERT_TRUE(arrivals.reached(2));
+    sound.update();
     EXPECT_TRUE(sound.isDeviceOpen());
     EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0U);
-    EXPECT_DOUBLE_EQ(sound.secondsUntilRest().value_or(0), 10);
     sound.shutDown();
     EXPECT_FALSE(sound.isDeviceOpen());
     EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0U);
+    EXPECT_FALSE(isMapped(mixer));
+
+    // Opened ahead, as after the first frame, and no effect came: as with sound switched off.
+    sound.openLibrarySoon();
+    ASSERT_TRUE(arrivals.reached(3));
+    sound.update();
+    EXPECT_TRUE(sound.isLibraryOpen());
+    EXPECT_FALSE(sound.isDeviceOpen());
+    now += 10;
+    sound.update();
+    EXPECT_FALSE(sound.isLibraryOpen());
+    EXPECT_FALSE(isMapped(mixer));
+}
+
+TEST(Sound, AnEffectAskedForWhileTheLibraryOpensSoundsWhenItComesUnlessTheGameWentAway) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    for (const bool goesAway : {false, true}) {
+        double now = 100;
+        LibraryArrivals arrivals;
+        MixerSound sound(findResourceFolder(), [&now] { return now; }, arrivals.wake());
+        sound.play("sound/btn.mp3");
+        if (goesAway)
+            sound.pauseAll();
+        ASSERT_TRUE(arrivals.reached(1));
+        sound.update();
+        ASSERT_TRUE(sound.isDeviceOpen()) << "it is loaded in either case";
+        // The device stays while something plays; the effect lasts longer than this test.
+        now += 10;
+        sound.update();
+        EXPECT_EQ(sound.isDeviceOpen(), !goesAway) << goesAway;
+    }
 }
 
 class Curl : public testing::Test {

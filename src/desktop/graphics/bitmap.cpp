@@ -3,8 +3,6 @@
 #include "desktop/loaded_library.h"
 #include "desktop/owned.h"
 
-#include <SDL_image.h>
-
 #include <array>
 
 namespace sudoku {
@@ -49,29 +47,23 @@ std::uint32_t pixelOf(const Sum& sum) {
            byte(sum[3] / sum[0]);
 }
 
-/// SDL_image and the libraries of its formats, opened at the first picture: on the thread that decodes
-/// pictures ahead, while SDL sets itself up on the main one. Null without the library.
-decltype(&IMG_Load) pictureLoader() {
-    static const auto load = [] {
-        const LoadedLibrary library("libSDL2_image-2.0.so.0");
-        decltype(&IMG_Load) function = nullptr;
-        library.find(function, "IMG_Load");
-        return function;
-    }();
-    return load;
-}
-
 } // namespace
 
-bool canLoadBitmaps() {
-    return pictureLoader() != nullptr;
+PictureLibrary::PictureLibrary() : library_("libSDL2_image-2.0.so.0", LoadedLibrary::Keeping::WhileOwned) {
+    library_.find(load_, "IMG_Load");
+    library_.find(quit_, "IMG_Quit");
 }
 
-Bitmap loadBitmap(const std::string& path) {
+PictureLibrary::~PictureLibrary() {
+    if (isOpen())
+        quit_();
+}
+
+Bitmap PictureLibrary::load(const std::string& path) const {
     using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
-    if (!canLoadBitmaps())
+    if (!isOpen())
         return {};
-    const Surface file(pictureLoader()(path.c_str()));
+    const Surface file(load_(path.c_str()));
     if (!file)
         return {};
     // Converted straight into the bitmap: for a large picture, another copy costs as much as the decoding.

@@ -59,22 +59,37 @@ void PictureFiles::decodeQueued(const std::stop_token& stop) {
 }
 
 std::shared_ptr<const Bitmap> PictureFiles::pixelsOf(const std::string& path) {
-    if (!canLoadBitmaps())
+    std::shared_ptr<const Bitmap> bitmap = decode(path, false, 0);
+    const std::scoped_lock lock(mutex_);
+    if (isLibraryMissing_)
         throw StartError("the picture library is missing or damaged: libSDL2_image-2.0.so.0");
-    return decode(path, false, 0);
+    return bitmap;
+}
+
+const PictureLibrary* PictureFiles::library() {
+    if (!library_ && !isLibraryMissing_) {
+        library_ = std::make_unique<PictureLibrary>();
+        if (!library_->isOpen()) {
+            library_.reset();
+            isLibraryMissing_ = true;
+        }
+    }
+    return library_.get();
 }
 
 std::shared_ptr<const Bitmap> PictureFiles::decode(const std::string& path, bool isAhead, int settled) {
     // Held while decoding too: the picture library sets itself up at its first use, unguarded.
     const std::scoped_lock lock(mutex_);
     auto found = std::ranges::find(decoded_, path, &Decoded::path);
-    if (found == decoded_.end())
+    if (found == decoded_.end()) {
+        const PictureLibrary* const pictures = library();
         found = decoded_.insert(decoded_.end(),
                                 {.path = path,
-                                 .bitmap = std::make_shared<const Bitmap>(loadBitmap(resourceFolder_ + path)),
+                                 .bitmap = std::make_shared<const Bitmap>(
+                                     pictures ? pictures->load(resourceFolder_ + path) : Bitmap()),
                                  .isAhead = isAhead,
                                  .settled = settled});
-    else if (!isAhead)
+    } else if (!isAhead)
         found->isAhead = false;
     found->isAsked = found->isAsked || !isAhead;
     return found->bitmap;
@@ -92,6 +107,14 @@ void PictureFiles::settle() {
     std::erase_if(decoded_,
                   [this](const Decoded& entry) { return entry.isAhead && entry.settled < settled_; });
     ++settled_;
+    // With the page's pictures decoded, the library and the dozen that it brings wait for the next page.
+    if (queue_.empty())
+        library_.reset();
+}
+
+bool PictureFiles::isLibraryOpen() {
+    const std::scoped_lock lock(mutex_);
+    return library_ != nullptr;
 }
 
 std::size_t PictureFiles::decodedCount() {
