@@ -71,11 +71,13 @@ MixerSound::~MixerSound() {
 void MixerSound::openLibrarySoon() {
     if (library_ || opening_.valid() || device_ == Device::Absent)
         return;
-    opening_ = std::async(std::launch::async, [wake = wake_] {
-        std::unique_ptr<const Mixer> mixer = Mixer::open();
+    std::promise<std::unique_ptr<const Mixer>> library;
+    opening_ = library.get_future();
+    // The library is there before the main loop wakes for it.
+    opener_ = std::jthread([library = std::move(library), wake = wake_]() mutable {
+        library.set_value(Mixer::open());
         if (wake)
             wake();
-        return mixer;
     });
 }
 

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -66,6 +67,7 @@ private:
     std::function<void()> wake_;
     std::unique_ptr<const Mixer> library_;
     std::future<std::unique_ptr<const Mixer>> opening_;
+    std::jthread opener_;
     std::vector<Waiting> waiting_;
     Device device_ = Device::Untried;
     double lastSound_ = 0;
