@@ -30,6 +30,14 @@ void quietenAlsa() {
         setHandler(ignoreAlsa);
 }
 
+// The OpenMP runtime, which the MIDI synthesiser among SDL_mixer's libraries brings, sets itself up as it
+// loads and never frees that; loaded again after each quiet spell, it would leak a little each time. It
+// stays.
+void keepOpenMpRuntime() {
+    [[maybe_unused]] static void* const runtime =
+        dlopen("libgomp.so.1", RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+}
+
 } // namespace
 
 /// The functions of SDL_mixer that the game calls, and the library that they are in.
@@ -47,6 +55,7 @@ struct Mixer {
 
     /// Null without the library.
     static std::unique_ptr<const Mixer> open() {
+        keepOpenMpRuntime();
         auto mixer = std::make_unique<Mixer>();
         const auto find = [&mixer](auto& function, const char* name) {
             return mixer->library.find(function, name);
