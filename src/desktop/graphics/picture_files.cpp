@@ -107,7 +107,7 @@ void PictureFiles::settle() {
     std::erase_if(decoded_,
                   [this](const Decoded& entry) { return entry.isAhead && entry.settled < settled_; });
     ++settled_;
-    // With the page's pictures decoded, the library and the dozen that it brings wait for the next page.
+    // With the page's pictures decoded, the library and the seven that it brings wait for the next page.
     if (queue_.empty())
         library_.reset();
 }
