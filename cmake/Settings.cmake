@@ -11,6 +11,14 @@ set(SUDOKU_RESOURCE_DIR ${PROJECT_BINARY_DIR}/share/sudoku)
 add_compile_options(-Wall -Wextra -Wpedantic -Wno-missing-field-initializers -Werror
                     $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict> $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
 
+# The relocations that only add the load address, most of a position-independent program's, kept as a bitmap
+# rather than a table that the loader reads through at every start.
+include(CheckLinkerFlag)
+check_linker_flag(CXX "LINKER:-z,pack-relative-relocs" SUDOKU_PACKS_RELOCATIONS)
+if(SUDOKU_PACKS_RELOCATIONS)
+    add_link_options(LINKER:-z,pack-relative-relocs)
+endif()
+
 if(SUDOKU_SANITIZERS)
     add_compile_options(-fsanitize=${SUDOKU_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${SUDOKU_SANITIZERS})

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace sudoku::puzzle {
 namespace {
 
@@ -82,6 +84,9 @@ TEST(PuzzleList, PackedGivesBackEachRecordAsItWas) {
         {"", "", GameLevelType::Evil},
         {},
         {solution, std::string(36, '0'), static_cast<GameLevelType>(-7)},
+        {solution, std::string(36, '1'), static_cast<GameLevelType>(-128)},
+        {solution, std::string(36, '1'), static_cast<GameLevelType>(128)},
+        {solution, std::string(36, '1'), static_cast<GameLevelType>(std::numeric_limits<int>::max())},
     };
     const PackedPuzzleList packed(list);
     ASSERT_EQ(packed.size(), list.size());

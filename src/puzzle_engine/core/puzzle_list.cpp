@@ -6,6 +6,7 @@
 #include "puzzle_engine/core/game_text.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 
@@ -15,6 +16,14 @@ namespace {
 constexpr char clueMark = '0';
 constexpr char emptyMark = '1';
 constexpr std::size_t npos = std::string_view::npos;
+
+/// Before the texts of a record kept as it was read.
+struct KeptHead {
+    std::uint32_t solutionSize = 0;
+    std::uint32_t maskSize = 0;
+    bool hasLevel = false;
+    GameLevelType level{};
+};
 
 /// Half a byte a number, and a bit a mark.
 std::size_t packedLength(std::size_t cells) {
@@ -124,8 +133,18 @@ std::string PuzzleRecord::gameText(int side) const {
 }
 
 PackedPuzzleList::PackedPuzzleList(const PuzzleList& list) {
-    const auto isPackable = [](const PuzzleRecord& record) {
+    const auto packedLevel = [](std::optional<GameLevelType> level) -> std::optional<std::int8_t> {
+        if (!level)
+            return noLevel;
+        const auto value = static_cast<std::int32_t>(*level);
+        if (value <= noLevel || value > std::numeric_limits<std::int8_t>::max())
+            return std::nullopt;
+        return static_cast<std::int8_t>(value);
+    };
+    const auto isPackable = [&](const PuzzleRecord& record) {
         return record.mask.size() == record.solution.size() &&
+               record.solution.size() <= std::numeric_limits<std::uint16_t>::max() &&
+               packedLevel(record.level) &&
                std::ranges::all_of(record.mask, [](char c) { return c == clueMark || c == emptyMark; }) &&
                std::ranges::all_of(record.solution,
                                    [](char c) { return c != '0' && puzzleCharacters.find(c) != npos; });
@@ -133,16 +152,15 @@ PackedPuzzleList::PackedPuzzleList(const PuzzleList& list) {
     std::size_t length = 0;
     for (const PuzzleRecord& record : list)
         length += isPackable(record) ? packedLength(record.solution.size())
-                                     : record.solution.size() + record.mask.size();
+                                     : sizeof(KeptHead) + record.solution.size() + record.mask.size();
     text_.reserve(length);
     entries_.reserve(list.size());
     for (const PuzzleRecord& record : list) {
-        Entry entry{.start = static_cast<std::uint32_t>(text_.size()),
-                    .solutionSize = static_cast<std::uint32_t>(record.solution.size()),
-                    .isPacked = isPackable(record),
-                    .level = record.level};
+        Entry entry{.start = static_cast<std::uint32_t>(text_.size()), .isPacked = isPackable(record)};
         if (entry.isPacked) {
             const std::size_t cells = record.solution.size();
+            entry.cells = static_cast<std::uint16_t>(cells);
+            entry.level = *packedLevel(record.level);
             text_.resize(text_.size() + packedLength(cells));
             char* numbers = &text_[entry.start];
             char* marks = numbers + (cells + 1) / 2;
@@ -154,7 +172,11 @@ PackedPuzzleList::PackedPuzzleList(const PuzzleList& list) {
                     marks[cell / 8] = static_cast<char>(marks[cell / 8] | 1 << (cell % 8));
             }
         } else {
-            entry.maskSize = static_cast<std::uint32_t>(record.mask.size());
+            const KeptHead head{.solutionSize = static_cast<std::uint32_t>(record.solution.size()),
+                                .maskSize = static_cast<std::uint32_t>(record.mask.size()),
+                                .hasLevel = record.level.has_value(),
+                                .level = record.level.value_or(GameLevelType{})};
+            text_.append(reinterpret_cast<const char*>(&head), sizeof head);
             text_ += record.solution;
             text_ += record.mask;
         }
@@ -164,15 +186,21 @@ PackedPuzzleList::PackedPuzzleList(const PuzzleList& list) {
 
 PuzzleRecord PackedPuzzleList::operator[](std::size_t index) const {
     const Entry& entry = entries_[index];
-    PuzzleRecord record{.level = entry.level};
+    PuzzleRecord record;
     if (!entry.isPacked) {
-        const std::string_view text = std::string_view(text_).substr(entry.start);
-        record.solution = text.substr(0, entry.solutionSize);
-        record.mask = text.substr(entry.solutionSize, entry.maskSize);
+        KeptHead head;
+        std::memcpy(&head, &text_[entry.start], sizeof head);
+        const std::string_view text = std::string_view(text_).substr(entry.start + sizeof head);
+        record.solution = text.substr(0, head.solutionSize);
+        record.mask = text.substr(head.solutionSize, head.maskSize);
+        if (head.hasLevel)
+            record.level = head.level;
         return record;
     }
-    const std::size_t cells = entry.solutionSize;
-    const char* numbers = &text_[entry.start];
+    if (entry.level != noLevel)
+        record.level = static_cast<GameLevelType>(entry.level);
+    const std::size_t cells = entry.cells;
+    const char* numbers = text_.data() + entry.start;
     const char* marks = numbers + (cells + 1) / 2;
     record.solution.reserve(cells);
     record.mask.reserve(cells);

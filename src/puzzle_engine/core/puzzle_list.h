@@ -3,6 +3,7 @@
 #include "services/levels.h"
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,10 +36,10 @@ struct PuzzleRecord {
 
 using PuzzleList = std::vector<PuzzleRecord>;
 
-/// Records kept for the whole run, in a third of their memory: the texts of all of them in one block, and a
+/// Records kept for the whole run, in a fifth of their memory: the texts of all of them in one block, and a
 /// record whose mask marks only clues and empty cells and is as long as its solution, whose numbers are all
-/// puzzle numbers, in half a byte a number and a bit a mark. Any other record is kept as it was read, so that
-/// it stays as malformed.
+/// puzzle numbers, in half a byte a number and a bit a mark, with its level beside it in eight bytes. Any other
+/// record is kept as it was read, so that it stays as malformed, with its lengths and level in the block.
 class PackedPuzzleList {
 public:
     PackedPuzzleList() = default;
@@ -56,12 +57,13 @@ public:
 private:
     struct Entry {
         std::uint32_t start = 0;
-        std::uint32_t solutionSize = 0;
-        /// Unless packed: the mask follows the solution.
-        std::uint32_t maskSize = 0;
+        /// Of a packed record.
+        std::uint16_t cells = 0;
         bool isPacked = false;
-        std::optional<GameLevelType> level;
+        /// Of a packed record; `noLevel` for none.
+        std::int8_t level = 0;
     };
+    static constexpr std::int8_t noLevel = std::numeric_limits<std::int8_t>::min();
 
     std::string text_;
     std::vector<Entry> entries_;
