@@ -38,8 +38,8 @@ using PuzzleList = std::vector<PuzzleRecord>;
 
 /// Records kept for the whole run, in a fifth of their memory: the texts of all of them in one block, and a
 /// record whose mask marks only clues and empty cells and is as long as its solution, whose numbers are all
-/// puzzle numbers, in half a byte a number and a bit a mark, with its level beside it in eight bytes. Any other
-/// record is kept as it was read, so that it stays as malformed, with its lengths and level in the block.
+/// puzzle numbers, in half a byte a number and a bit a mark, with its level beside it in eight bytes. Any
+/// other record is kept as it was read, lengths and level in the block, so that it stays as malformed.
 class PackedPuzzleList {
 public:
     PackedPuzzleList() = default;
