@@ -133,6 +133,7 @@ std::string PuzzleRecord::gameText(int side) const {
 }
 
 PackedPuzzleList::PackedPuzzleList(const PuzzleList& list) {
+    static_assert(sizeof(Entry) == 8, "the stages' entries are kept for the whole run");
     const auto packedLevel = [](std::optional<GameLevelType> level) -> std::optional<std::int8_t> {
         if (!level)
             return noLevel;
